@@ -1,0 +1,69 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pixtarn {
+
+enum class HttpMethod { Get, Post };
+
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    std::string url;
+    /// Each as "Name: value".
+    std::vector<std::string> headers;
+    std::string body;
+    std::string tag;
+};
+
+struct HttpResponse {
+    std::string tag;
+    /// The HTTP status code; 0 when no complete answer arrived.
+    int status = 0;
+    /// A complete answer with a 2xx status.
+    bool succeeded = false;
+    std::string body;
+};
+
+/// Asynchronous http and https requests. One thread, started by the first request, performs them all and sleeps
+/// while there are none. Neither URLs nor bodies are logged. Every operation is for the main thread.
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse& response)>;
+
+    static HttpClient* getInstance();
+    /// Ends the running requests and the thread. No callback runs after this.
+    static void releaseInstance();
+
+    /// Sends all later requests to the scheme, host and port of this URL instead of their own; an empty one ends that.
+    /// False, and nothing changes, unless it is an http or https URL. It outlasts releaseInstance().
+    static bool setServiceOverride(std::string_view url);
+
+    HttpClient();
+    ~HttpClient();
+
+    /// The callback runs once, from MainThread::drain().
+    void send(HttpRequest request, Callback callback);
+
+    void setConnectTimeout(std::chrono::milliseconds timeout) { connectTimeout_ = timeout; }
+    /// A transfer that makes no progress for this long fails.
+    void setStallTimeout(std::chrono::milliseconds timeout) { stallTimeout_ = timeout; }
+
+    /// Requests whose callback has not run yet.
+    [[nodiscard]] size_t pendingCount() const;
+
+private:
+    class Worker;
+    struct Callbacks;
+
+    std::chrono::milliseconds connectTimeout_ = std::chrono::seconds(30);
+    std::chrono::milliseconds stallTimeout_ = std::chrono::seconds(20);
+    std::shared_ptr<Callbacks> callbacks_;
+    std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace pixtarn
