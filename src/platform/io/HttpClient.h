@@ -51,7 +51,7 @@ public:
 
     void setConnectTimeout(std::chrono::milliseconds timeout) { connectTimeout_ = timeout; }
     /// A transfer that makes no progress for this long fails.
-    void setStallTimeout(std::chrono::milliseconds timeout) { stallTimeout_ = timeout; }
+    void setStallTimeout(std::chrono::seconds timeout) { stallTimeout_ = timeout; }
 
     /// Requests whose callback has not run yet.
     [[nodiscard]] size_t pendingCount() const;
@@ -61,7 +61,7 @@ private:
     struct Callbacks;
 
     std::chrono::milliseconds connectTimeout_ = std::chrono::seconds(30);
-    std::chrono::milliseconds stallTimeout_ = std::chrono::seconds(20);
+    std::chrono::seconds stallTimeout_{20};
     std::shared_ptr<Callbacks> callbacks_;
     std::unique_ptr<Worker> worker_;
 };

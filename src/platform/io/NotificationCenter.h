@@ -8,6 +8,8 @@
 
 namespace pixtarn {
 
+struct NotificationObserver;
+
 /// Keeps one observer registered for as long as it lives.
 class [[nodiscard]] Subscription {
 public:
@@ -21,9 +23,8 @@ public:
 
 private:
     friend class NotificationCenter;
-    struct Observer;
 
-    std::shared_ptr<Observer> observer_;
+    std::shared_ptr<NotificationObserver> observer_;
 };
 
 /// Named notifications with an optional object. Main thread only.
