@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include <httplib.h>
+
+namespace pixtarn::server {
+
+/// Owns a file descriptor, or none when it is negative.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    Descriptor(Descriptor&& other) noexcept;
+    ~Descriptor();
+
+    [[nodiscard]] int get() const { return number_; }
+
+private:
+    int number_;
+};
+
+/// Sleeps until `socket` is ready for the poll `events`. False once `stopEvent` is readable or the time is up; a
+/// negative time-out never is.
+[[nodiscard]] bool waitUntilReady(int socket, short events, int stopEvent, std::chrono::milliseconds timeout);
+
+/// An accepted, non-blocking socket that carries one request. Unlike the library's own stream it limits the bytes and
+/// the time that the whole request may take, and stops waiting the moment the server stops.
+class Connection : public httplib::Stream {
+public:
+    Connection(Descriptor socket, int stopEvent);
+
+    /// Ends the answer and discards what the peer still sends: closing on unread bytes would reset the connection
+    /// and lose the answer.
+    void finish();
+
+    bool is_readable() const override;
+    bool is_writable() const override;
+    ssize_t read(char* bytes, size_t size) override;
+    ssize_t write(const char* bytes, size_t size) override;
+    socket_t socket() const override { return socket_.get(); }
+
+    // No operation asks who is calling.
+    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_local_ip_and_port(std::string&, int&) const override {}
+
+private:
+    ssize_t receive();
+
+    Descriptor socket_;
+    int stopEvent_;
+    std::chrono::steady_clock::time_point readDeadline_;
+    std::array<char, 4096> buffer_{};
+    std::string_view unread_;
+    std::size_t received_ = 0;
+};
+
+}  // namespace pixtarn::server

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "server/Answers.h"
+#include "server/Credentials.h"
+#include "server/Message.h"
+#include "server/Server.h"
+#include "server/ServiceFiles.h"
+#include "server/Store.h"
+#include "server/Wire.h"
+
+namespace pixtarn::server {
+
+/// The operations of the web service and their rules, without the sockets.
+class Service {
+public:
+    /// Throws `std::runtime_error` with a one-line reason when the database cannot be used.
+    explicit Service(const Options& options);
+
+    /// May be called from any thread.
+    [[nodiscard]] Response handle(const Request& request);
+
+private:
+    Response checkName(const Fields& query);
+    Response registerAccount(const Fields& body);
+    Response logIn(const Fields& body);
+    Response uploadStatus(const Fields& body);
+    Response uploadDaily(const Fields& body);
+    Response updateHead(const Fields& query);
+    Response deleteAccount(const Fields& body);
+
+    Response progressRanking(const Fields& query);
+    Response todaysRanking(const Fields& query);
+    Response pastRanking(const Fields& query);
+
+    Response clock(const Fields& query);
+    Response download(const Fields& query);
+
+    Response addSampleScores(const Fields& query);
+    Response addSampleStages(const Fields& query);
+    Response addSampleDailies(const Fields& query);
+
+    answers::Status recordDaily(const Fields& fields);
+    std::optional<std::string> dailyPuzzle(const std::string& name);
+    answers::Status addSamples(std::optional<int> count, std::optional<Board> board);
+
+    [[nodiscard]] std::time_t now() const;
+    [[nodiscard]] std::optional<int> today() const;
+    /// The `challengeDay` of a date that is not in the future.
+    [[nodiscard]] std::optional<int> dayUpToToday(const std::string& date) const;
+
+    const Options options_;
+    Passwords passwords_;
+    Store store_;
+    ServiceFiles files_;
+};
+
+}  // namespace pixtarn::server

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/Database.h"
+#include "server/Leaderboard.h"
+
+namespace pixtarn::server {
+
+/// Names a ranking: one of the two below, or from 0 upwards the daily ranking of that `challengeDay`.
+using Board = int;
+inline constexpr Board kScoreBoard = -1;
+inline constexpr Board kStageBoard = -2;
+
+struct Player {
+    std::string name;
+    int head = -1;
+    int score = 0;
+    int stage = 0;
+};
+
+struct DailyResult {
+    int day;
+    int seconds;
+};
+
+/// A player who fills the rankings in a test and cannot log in.
+struct SamplePlayer {
+    Player player;
+    std::optional<DailyResult> daily;
+};
+
+/// Asks for up to `count` rows from the position `first`, and for the row of the token's owner.
+struct PageRequest {
+    int first;
+    int count;
+    std::optional<std::string> token;
+};
+
+struct RankingRow {
+    /// Counts from 0.
+    int position;
+    std::string name;
+    int head;
+    int value;
+};
+
+struct RankingPage {
+    std::optional<RankingRow> own;
+    std::vector<RankingRow> rows;
+    bool hasMore = false;
+};
+
+/// Accounts, tokens and results. Each operation is one transaction and may be called from any thread; a failure of
+/// the database throws `std::runtime_error` and changes nothing. Tokens are passed as the player sent them.
+class Store {
+public:
+    explicit Store(const std::string& path);
+
+    /// Nothing for a name that is free.
+    [[nodiscard]] std::optional<std::string> passwordHashOf(const std::string& name);
+    /// False when the name is taken.
+    [[nodiscard]] bool addAccount(const Player& player, const std::string& passwordHash, const std::string& token);
+    void addSamples(const std::vector<SamplePlayer>& samples);
+    /// Nothing when the account whose password was checked has gone meanwhile.
+    [[nodiscard]] std::optional<Player> logIn(const std::string& name, const std::string& passwordHash,
+                                              const std::string& token);
+
+    // These four return false, and change nothing, for an unknown token.
+    [[nodiscard]] bool raiseProgress(const std::string& token, int score, int stage);
+    [[nodiscard]] bool addDailyResult(const std::string& token, DailyResult result);
+    [[nodiscard]] bool setHead(const std::string& token, int head);
+    [[nodiscard]] bool deleteAccount(const std::string& token);
+
+    [[nodiscard]] RankingPage ranking(Board board, const PageRequest& request);
+
+private:
+    using AccountId = std::int64_t;
+
+    struct Result {
+        std::int64_t id;
+        std::int64_t value;
+    };
+
+    template <typename Work>
+    auto transact(const char* begin, Work work);
+    template <typename Change>
+    bool changeAccount(const std::string& token, Change change);
+
+    std::optional<AccountId> insertAccount(const Player& player, const std::string& passwordHash);
+    void insertToken(AccountId account, const std::string& token);
+    std::optional<AccountId> ownerOf(const std::string& token);
+
+    std::optional<Result> resultOf(AccountId account, Board board);
+    int valueOf(AccountId account, Board board);
+    void insertResult(AccountId account, Board board, int value);
+    void raiseResult(AccountId account, Board board, int value);
+    void unrank(Board board, Result result);
+
+    const Leaderboard& leaderboard(Board board);
+    RankingRow rowAt(const Leaderboard& order, int position);
+    static Leaderboard::Entry entryOf(Board board, Result result);
+
+    std::mutex mutex_;
+    Database database_;
+    /// The rankings asked for lately, kept in step with the table of results.
+    std::map<Board, Leaderboard> leaderboards_;
+    std::int64_t dataVersion_ = 0;
+};
+
+}  // namespace pixtarn::server

@@ -1,0 +1,193 @@
+#include "server/Database.h"
+#include "server/ServerFixture.h"
+
+namespace pixtarn::server {
+namespace {
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+using Accounts = ServerFixture;
+
+std::string annsAccount(const std::string& token, int head, int score, int stage) {
+    return fmt::format(R"({{"status":"0","token":"{}","name":"QW5u","head":"{}","score":{},"guanka":{}}})", token, head,
+                       score, stage);
+}
+
+std::string repeat(const std::string& text, int times) {
+    return times == 0 ? "" : text + repeat(text, times - 1);
+}
+
+TEST_F(Accounts, TwoDevicesShareAnAccountAndTheStaleOneErasesNothing) {
+    const std::string registered = signUp("Ann", 120, 7);
+    const std::string phone = tokenOf(registered);
+    EXPECT_THAT(phone, MatchesRegex("[0-9a-f]{64}"));
+    EXPECT_EQ(registered, annsAccount(phone, -1, 120, 7));
+    const std::string tablet = tokenOf(logIn("Ann"));
+    EXPECT_NE(tablet, phone);
+
+    EXPECT_EQ(uploadStatus(phone, 500, 8), kOk);
+    EXPECT_EQ(uploadStatus(tablet, 130, 9), kOk);
+    restart();
+    EXPECT_EQ(get("fcupdatehead.action?head=11&token=" + phone + "&t=x"), kOk);
+
+    const std::string answer = logIn("Ann");
+    EXPECT_EQ(answer, annsAccount(tokenOf(answer), 11, 500, 9));
+}
+
+TEST_F(Accounts, NameCheckAndRegistrationAgreeOnNames) {
+    join("Ann");
+    const struct {
+        std::string name;
+        std::string check;
+        std::string registration;
+    } cases[] = {
+        {"Ann", "1", "2"},
+        {"'); DROP TABLE accounts; --", "0", "0"},
+        {"~~~???", "0", "0"},  // Its Base64 holds "+" and "/".
+        {repeat("谜", 32), "0", "0"},
+        {repeat("a", 33), "2", "3"},
+        {"", "2", "3"},
+        {"tab\there", "2", "3"},
+        {std::string("Ann\0x", 5), "2", "3"},
+        {"next\xC2\x85line", "2", "3"},
+        {"cut\xE8\xB0", "2", "3"},
+        {"overlong\xC0\xAF", "2", "3"},
+        {"surrogate\xED\xA0\x80", "2", "3"},
+    };
+    for (const auto& [name, check, registration] : cases) {
+        SCOPED_TRACE(name);
+        const std::string escaped = httplib::detail::encode_query_param(encodeBase64(name));
+        EXPECT_EQ(Fields::fromJson(get("fcexist.action?username=" + escaped + "&t=x")).text("status"), check);
+        EXPECT_EQ(Fields::fromJson(signUp(name)).text("status"), registration);
+    }
+    EXPECT_EQ(get("fcexist.action?username=*"), R"({"status":"2"})");
+}
+
+TEST_F(Accounts, PasswordsAreOneTo128BytesOfAnyValue) {
+    EXPECT_EQ(signUp("Ann", 0, 0, ""), kRefused);
+    EXPECT_EQ(signUp("Ann", 0, 0, std::string(129, 'x')), kRefused);
+    const std::string password = std::string(127, '\0') + "x";
+    EXPECT_EQ(scoreOf(signUp("Ann", 5, 0, password)), 5);
+    EXPECT_EQ(logIn("Ann", std::string(127, '\0') + "y"), kRejected);
+    EXPECT_EQ(scoreOf(logIn("Ann", password)), 5);
+}
+
+TEST_F(Accounts, GuessingIsSlowedAlikeForKnownAndUnknownNames) {
+    join("Ann", 5);
+    join("Bob", 6);
+    for (const char* name : {"Ann", "Nobody"}) {
+        for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(logIn(name, "guess"), kRejected);
+        EXPECT_EQ(logIn(name), kRefused);
+    }
+    EXPECT_EQ(scoreOf(logIn("Bob")), 6);
+
+    now += 2;
+    EXPECT_EQ(logIn("Ann", "guess"), kRejected);
+    now += 2;
+    EXPECT_EQ(logIn("Ann"), kRefused) << "the second rest is longer";
+    now += 2;
+    EXPECT_EQ(scoreOf(logIn("Ann")), 5);
+    EXPECT_EQ(logIn("Ann", "typo"), kRejected);
+    EXPECT_EQ(scoreOf(logIn("Ann")), 5) << "a success starts the count afresh";
+}
+
+TEST_F(Accounts, TheDatabaseHoldsNoSecretInTheClear) {
+    options.cheapPasswordHashes = false;
+    restart();
+    const std::string token = join("Ann");
+    server.reset();
+
+    const std::string stored = readFile(folder / "data/service.db");
+    EXPECT_THAT(stored, HasSubstr("$argon2id$v=19$m=65536,"));
+    for (const std::string& secret : {token, std::string("open sesame"), encodeBase64("open sesame")}) {
+        EXPECT_THAT(stored, Not(HasSubstr(secret)));
+    }
+    using std::filesystem::perms;
+    EXPECT_EQ(status(folder / "data/service.db").permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(Accounts, DeletionRemovesResultsAndEveryToken) {
+    join("Bob", 10, 1);
+    const std::string withoutAnn = everyRanking();
+    const std::string phone = join("Ann", 20, 2);
+    const std::string tablet = tokenOf(logIn("Ann"));
+    uploadDaily(phone, "20240301", 75);
+
+    EXPECT_EQ(post("deleteaccount.action?t=x", R"({"token":")" + phone + R"("})"), kOk);
+    EXPECT_EQ(everyRanking(), withoutAnn);
+    EXPECT_EQ(logIn("Ann"), kRejected);
+    restart();
+    EXPECT_EQ(everyRanking(), withoutAnn);
+
+    EXPECT_EQ(scoreOf(signUp("Ann")), 0) << "the name is free again";
+    const std::string before = everyRanking();
+    EXPECT_EQ(uploadStatus(tablet, 99, 9), kRejected);
+    EXPECT_EQ(uploadDaily(tablet, "20240301", 9), kRejected);
+    EXPECT_EQ(get("fcupdatehead.action?head=3&token=" + tablet), kRejected);
+    EXPECT_EQ(post("deleteaccount.action", R"({"token":")" + tablet + R"("})"), kRejected);
+    EXPECT_EQ(dailies("p=0&n=20&dailydate=20240301&dailytime=9&token=" + tablet),
+              R"({"status":"1","hasmore":"0","data":[]})");
+    EXPECT_EQ(everyRanking(), before);
+}
+
+TEST_F(Accounts, BadRequestsAreRefusedAndChangeNothing) {
+    const std::string token = join("Ann", 20, 2);
+    const std::string before = everyRanking();
+    const std::string start = R"({"token":")" + token + R"(",)";
+
+    for (const std::string& body : {
+             std::string(),
+             std::string(4000, '['),
+             std::string(R"("text")"),
+             start + R"("guanka":3,"score":30)",
+             start + R"("guanka":3,"score":30} and more)",
+             start + R"("guanka":3,"score":30})" + '\0',
+             start + R"("guanka":3})",
+             start + R"("guanka":3,"score":"30"})",
+             start + R"("guanka":3,"score":30.5})",
+             start + R"("guanka":3,"score":{"score":30}})",
+             start + R"("guanka":3,"score":-1})",
+             start + R"("guanka":3,"score":100000001})",
+             start + R"("guanka":3,"score":4294967326})",
+             start + R"("guanka":3600,"score":30})",
+             std::string(R"({"token":7,"guanka":3,"score":30})"),
+         }) {
+        EXPECT_EQ(post("fcuploadstatus.action", body), kRefused) << body;
+    }
+    for (const char* body : {
+             R"({"name":"Qm9i!","pwd":"eA==","head":"1","guanka":0,"score":0})",
+             R"({"name":"Qm9i","pwd":"eA=","head":"1","guanka":0,"score":0})",
+             R"({"name":"Qm9i","pwd":"eA==","head":"12","guanka":0,"score":0})",
+             R"({"name":"Qm9i","pwd":"eA==","head":"1","guanka":-1,"score":0})",
+         }) {
+        EXPECT_EQ(post("fcregister.action", body), kRefused) << body;
+    }
+    for (const char* date : {"20240302", "20200531", "20230229", "020240301", "2024-3-1"}) {
+        EXPECT_EQ(uploadDaily(token, date, 60), kRefused) << date;
+    }
+    for (int seconds : {-5, 0, 86401}) EXPECT_EQ(uploadDaily(token, "20240301", seconds), kRefused) << seconds;
+    EXPECT_EQ(get("fcupdatehead.action?head=-2&token=" + token), kRefused);
+    EXPECT_EQ(post("fclogin.action", R"({"name":"QW5u"})"), kRefused);
+    EXPECT_EQ(get("deleteaccount.action?token=" + token), "HTTP 405");
+    EXPECT_EQ(get("other.action"), "HTTP 404");
+    EXPECT_EQ(everyRanking(), before);
+}
+
+TEST_F(Accounts, AWriteThatFailsHalfWayIsReportedAndUndone) {
+    const std::string token = join("Ann", 20, 2);
+    const std::string before = everyRanking();
+    Database(folder / "data/service.db")
+        .runScript(
+            "CREATE TRIGGER full BEFORE INSERT ON results WHEN NEW.value = 3 BEGIN SELECT RAISE(ABORT, 'full'); END");
+    ASSERT_EQ(everyRanking(), before);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(uploadStatus(token, 30, 3), "HTTP 500");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "/myweb/fcuploadstatus.action failed: full\n");
+    EXPECT_EQ(everyRanking(), before);
+    EXPECT_EQ(uploadStatus(token, 30, 4), kOk);
+}
+
+}  // namespace
+}  // namespace pixtarn::server
