@@ -41,8 +41,6 @@ public:
     /// Thin rectangles get the same whole thickness wherever they lie, and at least one pixel.
     void addSolid(const Rect& rect, Color color);
     void addPicture(const Rect& rect, const Picture& picture, Color tint);
-    /// As `addPicture`, for pieces that must meet their neighbours without a seam.
-    void addTile(const Rect& rect, const Picture& picture, Color tint);
     void beginCrossFade(float earlierOpacity);
 
     [[nodiscard]] const Rect& clip() const { return clip_; }
@@ -62,7 +60,6 @@ public:
 
 private:
     [[nodiscard]] static Rect snapEdges(const Rect& rect);
-    void addTextured(const Rect& snapped, const Picture& picture, Color tint);
     void append(const Ref<Texture>& texture, const Quad& quad);
 
     Rect clip_;

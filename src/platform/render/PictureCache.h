@@ -21,6 +21,7 @@ public:
 private:
     [[nodiscard]] Picture loadAsset(const std::string& path);
     [[nodiscard]] std::optional<Picture> addToAtlas(const Image& image);
+    [[nodiscard]] std::optional<Point> reserveTile(int width, int height);
 
     /// A row of the atlas that holds tiles of one height.
     struct Shelf {

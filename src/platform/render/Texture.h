@@ -13,24 +13,26 @@ namespace pixtarn {
 template <typename T>
 using Ref = std::shared_ptr<T>;
 
-/// Premultiplied pixels on their way to the graphics card. They wait here until the renderer first draws the texture,
+/// Pixels on their way to the graphics card. They wait here until the renderer first draws the texture,
 /// so scenes can be built and played without a GL context.
 class Texture {
 public:
     struct Patch {
-        int level;
         int x;
         int y;
         Image pixels;
     };
+
+    /// The most mipmap levels that a texture has; the last is a sixteenth of the size.
+    static constexpr int kMaxLevels = 5;
 
     Texture(int width, int height, int levels);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    /// Puts pixels, and their smaller versions for the mipmap levels, with their top-left corner at (x, y).
-    void write(int x, int y, Image premultiplied);
+    /// Puts pixels with their top-left corner at (x, y).
+    void write(int x, int y, Image pixels) { patches_.push_back({x, y, std::move(pixels)}); }
     [[nodiscard]] std::vector<Patch> takePatches() { return std::exchange(patches_, {}); }
 
     [[nodiscard]] int width() const { return width_; }
@@ -56,14 +58,12 @@ struct Picture {
     Ref<Texture> texture;
     Rect region;  ///< In texels from the texture's top-left corner.
 
-    [[nodiscard]] static Picture fromImage(Image image);
+    /// A picture with a texture of its own. One that is only ever drawn pixel for pixel needs a single level.
+    [[nodiscard]] static Picture fromImage(Image image, int maxLevels = Texture::kMaxLevels);
 
     [[nodiscard]] Size size() const { return region.size(); }
     /// The part at `rect`, measured from this picture's top-left corner.
     [[nodiscard]] Picture part(const Rect& rect) const { return {texture, rect.movedBy(region.origin())}; }
 };
-
-/// Multiplies the colour channels by alpha, as textures hold them.
-void premultiply(Image& image);
 
 }  // namespace pixtarn

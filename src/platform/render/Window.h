@@ -24,10 +24,13 @@ struct SurfaceAttributes {
 
 /// A window with an OpenGL ES context. It opens hidden.
 class Window {
+    struct Key {};
+
 public:
     /// Null, with the reason in `error`, when there is no display or no such context.
     [[nodiscard]] static std::unique_ptr<Window> open(Size size, const SurfaceAttributes& attributes,
                                                       std::string& error);
+    explicit Window(Key);
     ~Window();
 
     /// Draws a frame into `viewport`, in pixels, with black around it. It is seen after `present`.
@@ -39,12 +42,6 @@ public:
 
     [[nodiscard]] Size pixelSize() const;
     [[nodiscard]] SDL_Window* handle() const { return window_; }
-
-private:
-    struct Key {};
-
-public:
-    explicit Window(Key);
 
 private:
     SDL_Window* window_ = nullptr;

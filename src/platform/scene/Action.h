@@ -31,7 +31,7 @@ public:
     [[nodiscard]] virtual float idleTime() const = 0;
 
     /// From now on, not even the rest of a sequence that is in mid-step runs.
-    void stop() { stopped_ = true; }
+    virtual void stop() { stopped_ = true; }
     [[nodiscard]] bool isStopped() const { return stopped_; }
 
 private:

@@ -149,6 +149,7 @@ protected:
 
 private:
     friend class SceneWalk;
+    friend class SceneStack;
     friend class InputRouter;
 
     enum class Phase : std::uint8_t { Away, Entering, Present, Leaving };
@@ -170,9 +171,9 @@ private:
     void attach(Ref<Node> child);
     void insertByZOrder(Ref<Node> child);
     [[nodiscard]] Ref<Node> extractFromParent();
-    static void retire(Ref<Node> node);
     void advancePhaseTo(Phase target);
     void cleanUp();
+    static void retire(Ref<Node> node);
     void stopTasks(const std::function<bool(const Task&)>& matches);
     [[nodiscard]] Behaviour& behaviour();
     [[nodiscard]] Transform transform() const;

@@ -18,11 +18,6 @@ struct Transition {
 /// several pushes in one frame only the last is entered. When the list is empty by then, the application ends.
 class SceneStack {
 public:
-    SceneStack() = default;
-    ~SceneStack();
-    SceneStack(const SceneStack&) = delete;
-    SceneStack& operator=(const SceneStack&) = delete;
-
     void runWithScene(Ref<Scene> scene) { pushScene(std::move(scene)); }
     /// Both ignore a null scene.
     void pushScene(Ref<Scene> scene, Transition transition = {});
@@ -34,6 +29,8 @@ public:
 
     /// The scene on the screen; during a transition, the one that comes in. Null before the first frame.
     [[nodiscard]] Scene* runningScene() const { return running_.get(); }
+    /// The same scene, for the passes over its tree.
+    [[nodiscard]] Ref<Node> root() const { return running_; }
     /// The scene `count` levels below the top, or null; always null with fewer than two scenes.
     [[nodiscard]] Scene* previousScene(int count = 1) const;
     /// The 1-based level of a scene, or -1.

@@ -17,14 +17,12 @@ public:
     virtual void editBoxReturn(EditBox&) {}
 
 protected:
-    ~EditBoxDelegate() = default;
 };
 
 /// A one-line text field without a back of its own, positioned by its centre. A tap starts the editing.
 class EditBox : public Node, private TextFocus {
 public:
     EditBox(Size size, float fontSize, Color textColor);
-    ~EditBox() override;
     [[nodiscard]] static Ref<EditBox> create(Size size, float fontSize, Color textColor);
 
     [[nodiscard]] const std::string& text() const { return text_; }

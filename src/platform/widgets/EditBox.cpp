@@ -1,0 +1,193 @@
+#include "platform/widgets/EditBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/Runtime.h"
+
+namespace pixtarn {
+namespace {
+
+constexpr float kPadding = 16;
+constexpr float kCaretWidth = 4;
+constexpr float kBlinkSeconds = 0.5f;
+constexpr std::size_t kMaxBytes = 256;
+constexpr std::string_view kBlinkTimer = "blink";
+
+bool isContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+std::size_t characterBefore(std::string_view text, std::size_t offset) {
+    while (offset > 0 && isContinuation(text[--offset])) continue;
+    return offset;
+}
+
+std::size_t characterAfter(std::string_view text, std::size_t offset) {
+    if (offset < text.size()) ++offset;
+    while (offset < text.size() && isContinuation(text[offset])) ++offset;
+    return offset;
+}
+
+/// Valid UTF-8 without line breaks or other control characters, cut between two characters to at most `room` bytes.
+std::string typable(std::string_view text, std::size_t room) {
+    std::string clean = makeValidUtf8(text);
+    std::erase_if(clean, [](char byte) { return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F; });
+    if (clean.size() > room) clean.resize(characterBefore(clean, room + 1));
+    return clean;
+}
+
+}  // namespace
+
+EditBox::EditBox(Size size, float fontSize, Color textColor)
+    : label_(addChild(Label::create("", fontSize, textColor))),
+      placeholder_(addChild(Label::create("", fontSize, textColor))),
+      caretBar_(addChild(ColorLayer::create(textColor, {kCaretWidth, fontSize}))) {
+    Node::setContentSize(size);
+    setAnchor(anchor::kCenter);
+    setTouchListener({.began = [this](const Touch& touch) {
+        if (!screenBox().contains(touch.location)) return false;
+        beginEditingAt(touch.location);
+        return true;
+    }});
+    refresh();
+}
+
+Ref<EditBox> EditBox::create(Size size, float fontSize, Color textColor) {
+    return std::make_shared<EditBox>(size, fontSize, textColor);
+}
+
+void EditBox::setText(std::string_view text) {
+    text_ = typable(text, kMaxBytes);
+    caret_ = text_.size();
+    refresh();
+}
+
+void EditBox::setTextColor(Color color) {
+    label_->setColor(color);
+    caretBar_->setColor(color);
+}
+
+void EditBox::setPlaceholder(std::string text, Color color) {
+    placeholder_->setText(std::move(text));
+    placeholder_->setColor(color);
+    refresh();
+}
+
+void EditBox::setMasked(bool masked) {
+    masked_ = masked;
+    refresh();
+}
+
+bool EditBox::isEditing() const {
+    return isRunning() && Runtime::current().input().textFocus() == this;
+}
+
+std::optional<Rect> EditBox::clipRect() const {
+    // Only the sides clip: a field may be lower than its letters' accents and tails.
+    return Rect{0, -height() / 2, width(), height() * 2};
+}
+
+void EditBox::beginEditingAt(Point screenPoint) {
+    const float x = fromScreen(screenPoint).x - kPadding + scroll_;
+    const auto distance = [&](std::size_t offset) { return std::abs(widthOf(text_.substr(0, offset)) - x); };
+    caret_ = text_.size();
+    while (caret_ > 0 && distance(characterBefore(text_, caret_)) < distance(caret_)) {
+        caret_ = characterBefore(text_, caret_);
+    }
+
+    const bool begins = !isEditing();
+    Runtime::current().input().setTextFocus(this);
+    refresh();
+    if (begins && delegate_) delegate_->editBoxEditingDidBegin(*this);
+}
+
+void EditBox::releaseKeyboard() {
+    InputRouter& input = Runtime::current().input();
+    if (input.textFocus() == this) input.setTextFocus(nullptr);
+    composition_.clear();
+    refresh();
+}
+
+void EditBox::endEditing() {
+    releaseKeyboard();
+    if (delegate_) delegate_->editBoxEditingDidEnd(*this);
+}
+
+void EditBox::insertText(std::string_view text) {
+    const std::string added = typable(text, kMaxBytes - text_.size());
+    text_.insert(caret_, added);
+    caret_ += added.size();
+    composition_.clear();
+    refresh();
+}
+
+void EditBox::setComposition(std::string_view text) {
+    composition_ = typable(text, kMaxBytes);
+    refresh();
+}
+
+void EditBox::pressEditKey(EditKey key) {
+    if (!composition_.empty()) return;  // The keys belong to the input method.
+    const std::size_t before = characterBefore(text_, caret_);
+    const std::size_t after = characterAfter(text_, caret_);
+    switch (key) {
+        case EditKey::Backspace:
+            text_.erase(before, caret_ - before);
+            [[fallthrough]];
+        case EditKey::Left:
+            caret_ = before;
+            break;
+        case EditKey::Delete:
+            text_.erase(caret_, after - caret_);
+            break;
+        case EditKey::Right:
+            caret_ = after;
+            break;
+        case EditKey::Home:
+            caret_ = 0;
+            break;
+        case EditKey::End:
+            caret_ = text_.size();
+            break;
+        case EditKey::Return:
+            endEditing();
+            if (delegate_) delegate_->editBoxReturn(*this);
+            break;
+    }
+    refresh();
+}
+
+std::string EditBox::shown(std::string_view text) const {
+    if (!masked_) return std::string(text);
+    std::string dots;
+    for (const char byte : text) dots += isContinuation(byte) ? "" : "•";
+    return dots;
+}
+
+float EditBox::widthOf(std::string_view text) const {
+    return measureText(shown(text), {.fontSize = label_->fontSize()}).width;
+}
+
+void EditBox::refresh() {
+    const std::string beforeCaret = text_.substr(0, caret_) + composition_;
+    label_->setText(shown(beforeCaret + text_.substr(caret_)));
+
+    const float room = std::max(width() - 2 * kPadding, 1.0f);
+    const float caretX = widthOf(beforeCaret);
+    scroll_ = std::clamp(std::min(scroll_, std::max(0.0f, label_->width() - room)), caretX - room, caretX);
+    label_->place(anchor::kLeft, {kPadding - scroll_, height() / 2});
+    caretBar_->place(anchor::kCenter, {kPadding - scroll_ + caretX, height() / 2});
+
+    placeholder_->setVisible(label_->text().empty());
+    placeholder_->setScale(std::min(1.0f, room / std::max(placeholder_->width(), 1.0f)));
+    placeholder_->place(anchor::kLeft, {kPadding, height() / 2});
+
+    caretBar_->setVisible(isEditing());
+    unschedule(kBlinkTimer);
+    if (isEditing()) {
+        schedule(kBlinkTimer, kBlinkSeconds, [this](float) { caretBar_->setVisible(!caretBar_->isVisible()); });
+    }
+}
+
+}  // namespace pixtarn
