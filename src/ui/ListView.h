@@ -33,7 +33,7 @@ public:
     [[nodiscard]] bool isAtEnd() const;
 
 private:
-    int numberOfCells(TableView&) override { return rows_.count(); }
+    int numberOfCells(TableView&) override { return loadedCount_ = rows_.count(); }
     Size cellSize(TableView&, int) override { return {width(), rows_.height}; }
     Ref<TableViewCell> cellAtIndex(TableView&, int row) override;
     void tableCellTouched(TableView&, TableViewCell& cell) override;
@@ -42,6 +42,7 @@ private:
     void tableDidScroll(TableView&) override;
 
     ListRows rows_;
+    int loadedCount_ = 0;
 };
 
 }  // namespace pixtarn

@@ -1,0 +1,10 @@
+#include "ui/Overlay.h"
+
+namespace pixtarn {
+
+void makeModal(Node& layer) {
+    layer.setZOrder(ModalLayerZOrder);
+    layer.setTouchListener({});
+}
+
+}  // namespace pixtarn
