@@ -146,6 +146,7 @@ private:
     struct Records;
 
     void installHost(const std::string& languageName);
+    void sweep(Point from, Point to, int steps);
 
     TemporaryFolder temporaryFolder_;
     DriverOptions options_;

@@ -1,0 +1,18 @@
+// Linked into every sanitized program that draws, to tell LeakSanitizer what the system's libraries keep for good.
+
+extern "C" {
+
+// Fontconfig holds its memory through offsets that the leak search cannot follow; Mesa keeps its option tables.
+const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:_dri.so\nleak:libEGL_mesa.so\n";
+}
+
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+// The graphics driver must stay loaded for the rules above to recognise it.
+int dlclose(void*) {
+    return 0;
+}
+}
