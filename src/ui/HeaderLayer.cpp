@@ -65,8 +65,8 @@ Point HeaderLayer::menuAnchor() const {
 
 void HeaderLayer::showRightButton(Callback clicked) {
     rightButton_->setVisible(true);
-    if (!clicked) return;
     rightButton_->onClick([clicked = std::move(clicked)] {
+        if (!clicked) return;
         playSoundFile("btn");
         clicked();
     });

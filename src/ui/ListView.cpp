@@ -22,7 +22,6 @@ bool ListView::isAtEnd() const {
 Ref<TableViewCell> ListView::cellAtIndex(TableView&, int row) {
     auto cell = dequeueCell<TableCell>();
     if (!cell) cell = TableCell::createCell(width(), rows_.height, rows_.type, rows_.longestName);
-    cell->resetHighlight();
     cell->itemIndex = loadedCount_ - 1 - row;
     rows_.fill(*cell, cell->itemIndex);
     return cell;

@@ -20,7 +20,8 @@ struct ListRows {
     std::function<void()> scrolled{};
 };
 
-/// A table of `TableCell` rows with its first item at the top. It is empty until `reloadData`, which keeps its place.
+/// A table of `TableCell` rows with its first item at the top. Call `reloadData` to fill it and after every change of
+/// the items; the list keeps its place.
 class ListView : private TableViewDataSource, private TableViewDelegate, public TableView {
 public:
     ListView(Size size, ListRows rows);
