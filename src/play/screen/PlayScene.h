@@ -106,7 +106,7 @@ private:
     void startGame(const GameProgress& progress);
     [[nodiscard]] GameProgress progress() const;
 
-    void notifyGameResultToMainPage(GameResult& result, bool flag) override;
+    void notifyGameResultToMainPage(const GameResult& result, bool solved) override;
     void showGameFinishedDialog();
     void wantToPlayNextPlay() override { playNext(); }
     void wantToPlayNextGuanka() override { playNext(); }
@@ -125,9 +125,9 @@ private:
     void showPointer(bool shown);
     void updateMistakeLabel();
 
-    Rect getHeadGobackBtnRect() override;
-    Rect getHeadMenuBtnRect() override;
-    bool getTimerBtnRect(Rect& rect) override;
+    Rect getHeadGobackBtnRect() const override;
+    Rect getHeadMenuBtnRect() const override;
+    std::optional<Rect> getTimerBtnRect() const override;
 
     // Header, menu and toolbar: PlaySceneControls.cpp
 

@@ -1,5 +1,7 @@
 #include "play/screen/SolutionImage.h"
 
+#include <algorithm>
+
 namespace pixtarn {
 namespace {
 
