@@ -6,7 +6,7 @@
 #include "server/Answers.h"
 #include "server/Credentials.h"
 #include "server/Message.h"
-#include "server/Server.h"
+#include "server/Options.h"
 #include "server/ServiceFiles.h"
 #include "server/Store.h"
 #include "server/Wire.h"

@@ -5,29 +5,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/io/HttpMessages.h"
 
 namespace pixtarn {
-
-enum class HttpMethod { Get, Post };
-
-struct HttpRequest {
-    HttpMethod method = HttpMethod::Get;
-    std::string url;
-    /// Each as "Name: value".
-    std::vector<std::string> headers;
-    std::string body;
-    std::string tag;
-};
-
-struct HttpResponse {
-    std::string tag;
-    /// The HTTP status code; 0 when no complete answer arrived.
-    int status = 0;
-    /// A complete answer with a 2xx status.
-    bool succeeded = false;
-    std::string body;
-};
 
 /// Asynchronous http and https requests. One thread, started by the first request, performs them all and sleeps
 /// while there are none. Neither URLs nor bodies are logged. Every operation is for the main thread.

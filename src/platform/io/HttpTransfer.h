@@ -7,7 +7,7 @@
 
 #include <curl/curl.h>
 
-#include "platform/io/HttpClient.h"
+#include "platform/io/HttpMessages.h"
 
 /// The libcurl side of HttpClient, which alone includes this.
 namespace pixtarn {
