@@ -1,0 +1,194 @@
+#include <random>
+
+#include "play/board/BoardFixture.h"
+#include "services/Utility.h"
+
+namespace pixtarn {
+namespace {
+
+using TouchLayout = BoardFixture;
+
+TEST_F(TouchLayout, ADragKeepsToItsLineAndMarksOnlyWhereTheFingerIs) {
+    open(drawnPuzzle(kRabbit), kClassic);
+    game.touchDown(at({1, 0}));
+    game.touchMove(at({2, 2}));
+    game.touchMove({5, 5});
+    game.touchUp(at({4, 3}));
+    EXPECT_EQ(rows(), (Strings{".#...", ".....", ".#...", ".#...", "....."}));
+
+    game.touchDown(at({2, 4}));
+    game.touchUp(at({3, 3}));
+    EXPECT_EQ(row(4), "..##.") << "a diagonal locks to the row";
+}
+
+TEST_F(TouchLayout, ACancelledDragStillEndsItsStroke) {
+    open(drawnPuzzle({"##", ".."}), kClassic);
+    game.touchDown(at({0, 0}));
+    game.touchMove(at({1, 0}));
+    game.runtime().input().cancelTouch();
+    EXPECT_EQ(rig->wins, 1);
+}
+
+class MousePad : public BoardFixture {
+protected:
+    /// Drags the pad by one of its bands until its tip has gone from one cell to another.
+    void dragPad(MouseTouchArea band, Cell to) {
+        const Point grip = rig->padPoint(band);
+        game.drag(grip, grip + at(to) - rig->pad->getGlobalTianXianPos(), 16);
+    }
+};
+
+TEST_F(MousePad, MovesWithoutMarkingAndStaysOnTheGrid) {
+    open(drawnPuzzle(kRabbit), kClassic, ToolbarTypeMouse);
+    EXPECT_EQ(board->selectedCell(), (Cell{2, 2}));
+    tap({4, 0});
+    EXPECT_EQ(board->selectedCell(), (Cell{4, 0}));
+    dragPad(MouseTouchAreaMove, {1, 3});
+    EXPECT_EQ(board->selectedCell(), (Cell{1, 3}));
+
+    game.drag(rig->padPoint(MouseTouchAreaMove), {0, 0});
+    EXPECT_EQ(rig->pad->getGlobalTianXianPos(), board->getGlobalWorkBoardRect().origin());
+    EXPECT_EQ(board->getBoard(), "");
+}
+
+TEST_F(MousePad, MarksAlongTheLineOfItsStartCell) {
+    open(drawnPuzzle(kRabbit), kClassic, ToolbarTypeMouse);
+    const Point grip = rig->padPoint(MouseTouchAreaFill);
+    game.touchDown(grip);
+    game.touchMove(grip + at({3, 1}) - at({2, 2}));
+    game.touchUp(grip + at({4, 0}) - at({2, 2}));
+    EXPECT_EQ(row(1) + row(2), ".......###");
+
+    tap({0, 0});
+    dragPad(MouseTouchAreaX, {0, 1});
+    EXPECT_EQ(row(0) + row(1), "x....x....");
+    undo();
+    EXPECT_EQ(row(0) + row(1) + row(2), "............###");
+}
+
+TEST_F(MousePad, StopsMarkingAtAMistakeButKeepsFollowing) {
+    open(drawnPuzzle(kRabbit), kWithLimit, ToolbarTypeMouse);
+    tap({0, 3});
+    dragPad(MouseTouchAreaFill, {4, 3});
+    EXPECT_EQ(row(3), "#x...");
+    EXPECT_EQ(board->selectedCell(), (Cell{4, 3}));
+    game.tap(rig->padPoint(MouseTouchAreaFill));
+    EXPECT_EQ(row(3), "#x...") << "still blinking";
+    game.advance(1s);
+    useHint();
+    EXPECT_EQ(row(3), "#x..#");
+}
+
+class DirectionKeys : public BoardFixture {
+protected:
+    void press(KeyPadKind pad, DirectionType direction, Seconds held = 0s) {
+        const Point key = BoardRig::keyPoint(game, pad, direction);
+        game.touchDown(key);
+        game.advance(held);
+        game.touchUp(key);
+    }
+};
+
+TEST_F(DirectionKeys, AShortPressMarksAndAdvancesAndAHeldOneRunsToTheEdge) {
+    open(drawnPuzzle(kRabbit), kClassic, ToolbarTypeKeyboard);
+    press(KeyPadKind::Move, DirectionTypeUp);
+    press(KeyPadKind::X, DirectionTypeLeft);
+    EXPECT_EQ(board->selectedCell(), (Cell{1, 1}));
+    game.tapImage("tb-block-small.png");
+    EXPECT_EQ(row(1), ".#x..");
+    EXPECT_EQ(board->selectedCell(), (Cell{1, 1}));
+
+    tap({1, 4});
+    press(KeyPadKind::Fill, DirectionTypeRight, 600ms);
+    EXPECT_EQ(board->selectedCell(), (Cell{2, 4})) << "no step after a repeat";
+    undo();
+    EXPECT_EQ(row(4), ".....");
+    press(KeyPadKind::Fill, DirectionTypeRight, 3s);
+    EXPECT_EQ(row(4), "..###");
+    press(KeyPadKind::X, DirectionTypeRight);
+    EXPECT_EQ(row(4), "..##x");
+    EXPECT_EQ(board->selectedCell(), (Cell{4, 4}));
+}
+
+TEST_F(DirectionKeys, AHeldKeyStopsAtAMistakeAndNothingIsMarkedDuringItsBlink) {
+    open(drawnPuzzle(kRabbit), kWithLimit, ToolbarTypeKeyboard);
+    tap({0, 3});
+    press(KeyPadKind::Fill, DirectionTypeRight, 3s);
+    EXPECT_EQ(row(3), "#x...");
+    EXPECT_EQ(board->selectedCell(), (Cell{1, 3}));
+
+    tap({0, 0});
+    press(KeyPadKind::Fill, DirectionTypeRight);
+    game.tapImage("tb-block-small.png");
+    press(KeyPadKind::Fill, DirectionTypeRight);
+    EXPECT_EQ(row(0), "x....");
+    EXPECT_EQ(rig->mistakes, 2);
+}
+
+/// Any layout, either puzzle kind, with and without the limit.
+class RandomPlay : public BoardFixture, public testing::WithParamInterface<std::tuple<ToolbarType, int, bool>> {
+protected:
+    int below(int count) { return static_cast<int>(random_() % static_cast<unsigned>(count)); }
+    Point anyCell() { return at({below(board->util().cols), below(board->util().rows)}); }
+
+    void act(ToolbarType layout) {
+        if (const auto colors = board->puzzle()->palette.size()) pickColor(game, below(static_cast<int>(colors)));
+        if (below(8) == 0) useHint();
+        if (layout == ToolbarTypeNormal) {
+            if (below(3) == 0) useX();
+            game.drag(anyCell(), anyCell(), 1 + below(8));
+            rig->toolbar->fillTypeButtonClicked(ToolbarFillTypeBlock);
+        } else if (layout == ToolbarTypeMouse) {
+            game.drag(rig->padPoint(static_cast<MouseTouchArea>(1 + below(3))), anyCell(), 1 + below(8));
+            board->moveMosueLayerTo(below(board->util().cols), below(3));
+        } else {
+            const Point key =
+                BoardRig::keyPoint(game, static_cast<KeyPadKind>(below(3)), static_cast<DirectionType>(below(4)));
+            game.touchDown(key);
+            game.advance(below(4) * 400ms);
+            game.touchUp(key);
+        }
+        game.advance(below(2) * 1100ms);
+    }
+
+    [[nodiscard]] Strings allClues() const {
+        Strings all;
+        for (int i = 0; i < board->util().rows; ++i) all.push_back(clues(board->leftPanel(), i));
+        for (int i = 0; i < board->util().cols; ++i) all.push_back(clues(board->topPanel(), i));
+        return all;
+    }
+
+private:
+    std::mt19937 random_{7};
+};
+
+TEST_P(RandomPlay, KeepsTheBoardSound) {
+    const auto [layout, colors, limit] = GetParam();
+    set(setting::kAutoFillEnable, true);
+    const auto puzzle = patternPuzzle(11, 9, colors);
+    open(puzzle, limit, layout);
+    for (int i = 0; i < 60; ++i) act(layout);
+
+    const Strings marks = rows();
+    const Strings done = allClues();
+    const std::string saved = board->getBoard();
+    ASSERT_NE(saved, "");
+    ASSERT_FALSE(board->isGameFinished());
+    EXPECT_EQ(board->checkError() == 0, limit);
+    EXPECT_EQ(rig->mistakes > 0, limit);
+
+    while (board->undo()) continue;
+    EXPECT_EQ(board->getBoard(), "");
+    EXPECT_THAT(allClues(), testing::Each(testing::Not(testing::HasSubstr("+"))));
+
+    board->updateBoardWithPuzzle(puzzle, limit, Utility::split(saved, " "));
+    EXPECT_EQ(rows(), marks);
+    EXPECT_EQ(allClues(), done);
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, RandomPlay,
+                         testing::Combine(testing::Values(ToolbarTypeNormal, ToolbarTypeMouse, ToolbarTypeKeyboard),
+                                          testing::Values(0, 3), testing::Bool()));
+
+}  // namespace
+}  // namespace pixtarn
