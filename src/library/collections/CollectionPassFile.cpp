@@ -1,0 +1,79 @@
+#include "library/collections/CollectionPassFile.h"
+
+#include "platform/io/Log.h"
+#include "platform/io/PropertyList.h"
+#include "play/screen/SolutionImage.h"
+#include "services/KbFileUtil.h"
+#include "services/Utility.h"
+
+namespace pixtarn {
+namespace {
+
+constexpr const char* kMarksKey = "data";
+constexpr const char* kLastViewedKey = "lastview";
+
+}  // namespace
+
+CollectionPassFile::CollectionPassFile(const std::string& collectionPath, int puzzleCount) : solved_(puzzleCount) {
+    const std::string folder = KbFileUtil::getPuzzlePassRecordDirectory();
+    const std::string fileName = Utility::lastPathComponent(collectionPath);
+    path_ = folder + fileName;
+    thumbnailFolder_ = folder + Utility::deletePathExtension(fileName) + "/";
+    if (solved_.empty()) return;
+
+    KbFileUtil::createDirectory(thumbnailFolder_);
+    if (!load()) save();
+}
+
+bool CollectionPassFile::markSolved(int index) {
+    if (!holds(index) || solved_[index]) return false;
+    solved_[index] = true;
+    save();
+    return true;
+}
+
+bool CollectionPassFile::clear(int first, int last) {
+    bool changed = false;
+    for (int index = first; index <= last && holds(index); ++index) {
+        const std::string thumbnail = thumbnailPath(index);
+        if (!solved_[index] && !KbFileUtil::fileExist(thumbnail)) continue;
+        solved_[index] = false;
+        KbFileUtil::deleteFile(thumbnail);
+        changed = true;
+    }
+    if (changed) save();
+    return changed;
+}
+
+void CollectionPassFile::setLastViewed(int index) {
+    if (!holds(index)) return;
+    lastViewed_ = index;
+    save();
+}
+
+std::string CollectionPassFile::thumbnailPath(int index) const {
+    return PuzzleThumbnail::path(thumbnailFolder_, index);
+}
+
+bool CollectionPassFile::load() {
+    const auto stored = plist::readDictionary(path_);
+    if (!stored) return false;
+    const Value& data = valueForKey(*stored, kMarksKey);
+    const ValueArray& marks = data.asArray();
+    if (!data.isArray() || marks.size() > solved_.size()) return false;
+
+    for (size_t index = 0; index < marks.size(); ++index) solved_[index] = marks[index].asInt() != 0;
+    lastViewed_ = valueForKey(*stored, kLastViewedKey).asInt();
+    return marks.size() == solved_.size();
+}
+
+void CollectionPassFile::save() const {
+    ValueArray marks;
+    for (const bool solved : solved_) marks.emplace_back(solved ? "1" : "0");
+    if (!plist::writeDictionary({{kMarksKey, std::move(marks)}, {kLastViewedKey, std::to_string(lastViewed_)}},
+                                path_)) {
+        logWarning("library", "cannot write " + path_);
+    }
+}
+
+}  // namespace pixtarn
