@@ -11,6 +11,13 @@
 #include "services/VtZipArchive.h"
 
 namespace pixtarn {
+namespace {
+
+std::string decipheredPath(const std::string& assetPath) {
+    return KbFileUtil::getTempDirectory() + "decrypt" + Utility::lastPathComponent(assetPath);
+}
+
+}  // namespace
 
 ResourceStartupLoad* ResourceStartupLoad::getInstance() {
     return SingletonSlot<ResourceStartupLoad>::get();
@@ -43,9 +50,8 @@ void ResourceStartupLoad::waitForWorkers() {
 }
 
 bool ResourceStartupLoad::decryptFunction(const std::string& assetPath, std::string& zipPath) {
-    const std::string name = Utility::lastPathComponent(assetPath);
-    const std::string copy = KbFileUtil::getTempDirectory() + name;
-    const std::string deciphered = KbFileUtil::getTempDirectory() + "decrypt" + name;
+    const std::string copy = KbFileUtil::getTempDirectory() + Utility::lastPathComponent(assetPath);
+    const std::string deciphered = decipheredPath(assetPath);
 
     const auto bytes = KbFileUtil::copyFile(assetPath, copy) ? KbFileUtil::readFile(copy) : std::nullopt;
     KbFileUtil::deleteFile(copy);
@@ -82,8 +88,11 @@ void ResourceStartupLoad::threadBlackExtra() {
 }
 
 ResourceStartupLoad::Job ResourceStartupLoad::fullOrPatchJob(const std::string& name, const std::string& folder) {
-    if (KbFileUtil::isDirectoryExist(folder)) return {"puzzle/" + name + "patch.dat", folder};
-    return {"puzzle/" + name + ".dat", KbFileUtil::getPuzzleDirectory()};
+    const std::string fullArchive = "puzzle/" + name + ".dat";
+    if (!KbFileUtil::isDirectoryExist(folder)) return {fullArchive, KbFileUtil::getPuzzleDirectory()};
+    // What an interrupted launch deciphered of the full archive would otherwise stay for good.
+    KbFileUtil::deleteFile(decipheredPath(fullArchive));
+    return {"puzzle/" + name + "patch.dat", folder};
 }
 
 bool ResourceStartupLoad::decipher(Job& job) {

@@ -131,7 +131,10 @@ private:
             logMissingDevice();
             return false;
         }
-        thread_ = std::thread([this] { run(); });
+        thread_ = std::thread([this] {
+            run();
+            SDL_TLSCleanup();  // SDL frees its per-thread data by itself only on threads that it started.
+        });
         return true;
     }
 
