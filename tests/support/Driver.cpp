@@ -38,15 +38,6 @@ std::string imagePathOf(const Node& node) {
 
 }  // namespace
 
-TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "pixtarn-XXXXXX") {
-    if (!mkdtemp(path_.data())) throw std::runtime_error("cannot create " + path_);
-    path_ += '/';
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    files::removeFolder(path_);
-}
-
 struct Driver::Records : AudioOutput {
     void playEffect(const std::string& path) override { sounds.push_back(std::filesystem::path(path).stem()); }
 

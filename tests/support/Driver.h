@@ -10,25 +10,12 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Sprite.h"
+#include "support/TemporaryFolder.h"
 
 namespace pixtarn {
 
 using namespace std::chrono_literals;
 using Seconds = std::chrono::duration<float>;
-
-/// A folder under the system's temporary folder that goes with this object. The path ends in "/".
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    [[nodiscard]] const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 struct DriverOptions {
     Size window{720, 1280};  ///< In pixels; the visible area is 2560 high.

@@ -16,14 +16,14 @@
 #include "platform/io/Files.h"
 #include "platform/io/Log.h"
 #include "platform/io/MainThread.h"
+#include "support/TemporaryFolder.h"
 
 namespace pixtarn {
 
 /// For tests below the scenes: an empty writable area, an empty asset folder and a record of the log.
 class Sandbox {
 public:
-    Sandbox() : folder_((std::filesystem::temp_directory_path() / "pixtarn-XXXXXX").string()) {
-        if (!mkdtemp(folder_.data())) throw std::runtime_error("no temporary folder");
+    Sandbox() {
         std::filesystem::create_directory(path("data"));
         files::setWritablePath(path("data"));
         files::setAssetPath(path("assets"));
@@ -38,10 +38,9 @@ public:
         MainThread::discard();
         files::setWritablePath("");
         files::setAssetPath("");
-        files::removeFolder(folder_);
     }
 
-    [[nodiscard]] std::string path(std::string_view relative) const { return folder_ + "/" + std::string(relative); }
+    [[nodiscard]] std::string path(std::string_view relative) const { return folder_.path() + std::string(relative); }
 
     /// Writes a file, such as "assets/sound/btn.mp3", with its folders, and returns its full path.
     std::string put(std::string_view relative, std::string_view content) const {
@@ -69,7 +68,7 @@ public:
     }
 
 private:
-    std::string folder_;
+    TemporaryFolder folder_;
     LogSink earlierSink_;
     mutable std::mutex mutex_;
     std::vector<std::pair<LogPriority, std::string>> lines_;

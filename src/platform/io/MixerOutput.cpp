@@ -42,7 +42,10 @@ public:
     Mix_Chunk* load(const std::string& path) {
         if (const auto known = effects_.find(path); known != effects_.end()) return known->second.get();
         if (!open()) return nullptr;
-        Effect effect(Mix_LoadWAV(files::assetPath(path).c_str()), Mix_FreeChunk);
+        // The file is closed here, since SDL2_mixer forgets to when it does not recognise the format.
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(
+            SDL_RWFromFile(files::assetPath(path).c_str(), "rb"), SDL_RWclose);
+        Effect effect(file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr, Mix_FreeChunk);
         if (!effect) logWarning(kLogTag, "missing or damaged sound " + path);
         return effects_.emplace(path, std::move(effect)).first->second.get();
     }
