@@ -15,7 +15,7 @@ BoardRig& showBoard(Driver& driver, int side, int colors, ToolbarType layout = T
 
 void showErrors(Driver& driver, int colors) {
     const BoardLayer& board = *showBoard(driver, 15, colors).board;
-    driver.drag(cellPoint(board, {0, 10}), cellPoint(board, {14, 10}), 14);
+    driver.drag(cellPoint(board, {0, 12}), cellPoint(board, {14, 12}), 14);
     driver.tapImage("tb-check-btn.png");
 }
 

@@ -17,10 +17,10 @@ constexpr Color kNumberColor{245, 245, 245};
 
 NumberLineLayer::NumberLineLayer(int count, float cell, NumLineType side) : count_(count), side_(side) {
     for (int number = kCellsPerBlock; number < count; number += kCellsPerBlock) {
-        Node* marker = addChild(createSprite("line-num-back.png"));
-        marker->scaleToSize(kMarkerSize);
-        marker->addChild(Label::create(std::to_string(number), kFontSize, kNumberColor),
-                         marker->contentSize().center());
+        // The number is no child of the picture, so that it keeps its font size whatever the picture's size.
+        Node* marker = addChild(Layer::createCentered(kMarkerSize));
+        marker->addChild(createSprite("line-num-back.png"), kMarkerSize.center())->scaleToSize(kMarkerSize);
+        marker->addChild(Label::create(std::to_string(number), kFontSize, kNumberColor), kMarkerSize.center());
     }
     layoutLayer(cell);
 }
