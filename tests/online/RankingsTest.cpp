@@ -1,0 +1,111 @@
+#include <fmt/core.h>
+
+#include "online/DailyRankingScene.h"
+#include "online/OnlineTest.h"
+#include "online/RankingScene.h"
+#include "platform/io/NotificationCenter.h"
+#include "services/Notifications.h"
+#include "ui/ListView.h"
+
+namespace pixtarn {
+namespace {
+
+using Rankings = StubbedTest;
+
+/// A daily page of twenty times Bo, with the own row and more to come.
+StubAnswer fullPage(int number) {
+    std::string data;
+    for (int row = 0; row < 20; ++row) data += fmt::format(R"({}"{}:Qm8=:60")", row == 0 ? "" : ",", number * 20 + row);
+    return {fmt::format(R"({{"hasmore":"1","ranking":"99:QWRh:75","data":[{}]}})", data)};
+}
+
+TEST_F(Rankings, OddScoreRowsAreMendedOrLeftOut) {
+    service.answer("fcgetstatus", {R"({"status":"0","hasmore":"0","ranking":{"name":"","rank":"9","level":"1"},"data":[
+        {"name":"QQ0KQg==","rank":"1","level":"90","head":99},
+        {"name":"not Base64!","rank":"2nd","level":"80"},
+        {"name":"Qm8=","rank":3,"level":"70"},
+        {"rank":"4","level":"60"},
+        {"name":"Qm8=","rank":"5"},
+        7,
+        {"name":"Qf9C","rank":"6","level":"x","head":-5}]})"});
+    open(RankingScene::createScene(RankingPageTypeScore));
+    EXPECT_THAT(rows(), ElementsAre("1 AB 90", "2nd not Base64! 80", "6 A\uFFFDB 0"));
+    EXPECT_TRUE(game->showsImage("p0.png"));
+    EXPECT_THAT(game->complaints(), IsEmpty());
+    EXPECT_THAT(service.requests().at(0).target, testing::EndsWith("&type=1&p=0&n=20"));
+}
+
+TEST_F(Rankings, OddDailyRowsAreLeftOut) {
+    service.answer("", {R"({"ranking":"1:2","data":["0:QWRh:75","1::60","2:Qm8=:1:2",3,"2147483647:Qm8=:3600"]})"});
+    open(DailyRankingScene::createScene("20240314", false));
+    EXPECT_THAT(rows(), ElementsAre("1 Ada 01:15", "2147483648 Bo 01:00:00"));
+}
+
+TEST_F(Rankings, AFailedFurtherPageKeepsTheRowsAndIsAskedForAgain) {
+    service.answer("p=0", fullPage(0));
+    open(DailyRankingScene::createScene("20240314", false));
+    const ListView& list = *game->find<ListView>();
+    pull();
+    load();
+    EXPECT_TRUE(game->shows(kFailure));
+    EXPECT_EQ(rows().back(), "20 Bo 01:00");
+
+    service.answer("p=1", fullPage(1));
+    pull();
+    load();
+    EXPECT_EQ(list.contentHeight(), 41 * 200) << "The own row comes once";
+
+    service.answer("p=2", {R"({"hasmore":"1","data":[]})"});
+    pull();
+    load();
+    load();
+    EXPECT_THAT(service.requests("p=2"), SizeIs(1)) << "An empty page does not ask again by itself";
+}
+
+TEST_F(Rankings, ALoginDropsThePageThatIsOnItsWay) {
+    service.answer("p=0", fullPage(0));
+    service.answer("p=1", fullPage(1));
+    service.stall("p=1");
+    open(DailyRankingScene::createScene("20240314", false));
+    pull();
+    awaitRequests(1, "p=1");
+    pull();
+
+    Login{"a b&c", "QWRh"}.save();
+    NotificationCenter::postNotification(notification::kLoginSucceed);
+    service.release("p=1");
+    load();
+    EXPECT_THAT(service.requests("p=1"), SizeIs(1));
+    EXPECT_THAT(service.requests("p=0&n=20&token=a%20b%26c&dailydate=20240314"), SizeIs(1));
+    EXPECT_EQ(rows().at(1), "1 Bo 01:00");
+    EXPECT_EQ(game->find<ListView>()->contentHeight(), 21 * 200);
+}
+
+TEST_F(Rankings, OnlyTodaysPendingResultRidesAlongUntilItIsAccepted) {
+    const struct {
+        const char* stored;
+        const char* answer;
+        bool isSent;
+        const char* storedAfter;
+    } cases[] = {
+        {"20240315:75:0", "{}", true, "20240315:75:1"},
+        {"20240315:75:0", "[]", true, "20240315:75:0"},
+        {"20240315:75:0", R"({"status":"1","data":[]})", true, "20240315:75:0"},
+        {"20240315:75:1", "{}", false, "20240315:75:1"},
+        {"20240314:75:0", "{}", false, "20240314:75:0"},
+    };
+    Login{"token", "QWRh"}.save();
+    for (const auto& [stored, answer, isSent, storedAfter] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", stored, answer));
+        KbUserDefault::saveString(stored, setting::kNewestDailyFightResult);
+        service.answer("", {answer});
+        open(DailyRankingScene::createScene("20240315", true));
+        EXPECT_THAT(service.requests().back().target,
+                    testing::EndsWith(isSent ? "&token=token&dailydate=20240315&dailytime=75" : "&token=token"));
+        EXPECT_EQ(storedResult(), storedAfter);
+        EXPECT_TRUE(game->shows("RANKING_SCENE_EMPTY_DATA"));
+    }
+}
+
+}  // namespace
+}  // namespace pixtarn
