@@ -32,8 +32,8 @@ void LeftTopPaneLayer::addLine(const NoteNumberLine& clues, const PuzzleItem& pu
 
     // The last number stands next to the grid.
     float distance = BoardUtil::kMargin;
-    for (auto next = line.numbers.rbegin(); next != line.numbers.rend(); ++next) {
-        NoteCellItem& number = **next;
+    for (std::size_t count = line.numbers.size(); count > 0; --count) {
+        NoteCellItem& number = *line.numbers[count - 1];
         number.setPosition(isLeft_ ? Point{lineSize_.width - distance - number.width(), 0} : Point{0, distance});
         distance += isLeft_ ? number.width() : number.height();
     }

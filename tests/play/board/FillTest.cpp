@@ -125,6 +125,18 @@ TEST_F(Classic, AFinishedLineIsCrossedOutAsPartOfTheStroke) {
     EXPECT_EQ(row(0), "##.#.");
 }
 
+TEST_F(Classic, AHintKeepsItsAutomaticXAsAStepOfItsOwn) {
+    set(setting::kAutoFillEnable, true);
+    for (const ToolbarType layout : {ToolbarTypeNormal, ToolbarTypeKeyboard}) {
+        open(drawnPuzzle({"#.#", ".#.", "###"}), kClassic, layout);
+        useHint();
+        tap({1, 1});
+        EXPECT_EQ(row(1), "x#x");
+        undo();
+        EXPECT_EQ(row(1), ".#.");
+    }
+}
+
 TEST_F(Classic, AnAutomaticXCanCompleteTheClueOfACrossingLine) {
     set(setting::kAutoFillEnable, true);
     open(drawnPuzzle({".#.", "#.#", "...", "#.."}), kClassic);
