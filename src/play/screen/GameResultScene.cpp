@@ -128,13 +128,13 @@ Node* GameResultScene::addPanel() {
 void GameResultScene::addTexts(Node& panel, float scale) const {
     float filled = 0;
     const auto stack = [&](const std::string& text, float fontSize, float gapBelow) {
-        Label* label = panel.addChild(Label::create(text, fontSize, ColorDef::getGameResultTitleColor()));
-        label->place(anchor::kBottom, {panel.width() / 2, filled + gapBelow});
+        Label* label = panel.addChild(Label::create(text, fontSize * scale, ColorDef::getGameResultTitleColor()));
+        label->place(anchor::kBottom, {panel.width() / 2, filled + gapBelow * scale});
         filled = label->boundingBox().top();
         return label;
     };
     for (const Line& line : lines()) stack(line.text, kLineFontSize, filled == 0 ? 20 : 25)->setVisible(line.shown);
-    stack(getLocalString("RESULT_DIALOG_WIN"), kTitleFontSize * scale, 10);
+    stack(getLocalString("RESULT_DIALOG_WIN"), kTitleFontSize, 10);
 }
 
 void GameResultScene::addButtons() {

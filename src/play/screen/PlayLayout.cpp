@@ -6,6 +6,8 @@ namespace pixtarn {
 namespace {
 
 constexpr float kTopMargin = 4;
+/// Keeps the clues of the outer columns from running into the header's back arrow and menu icon.
+constexpr float kHeaderClearance = 144;
 constexpr float kStatusGap = 60;
 /// Under the touch toolbar, for the finger that moves a zoomed grid. Full screen gives it to the board.
 constexpr float kPanRoom = 350;
@@ -13,13 +15,14 @@ constexpr float kPanRoom = 350;
 }  // namespace
 
 Size PlayLayout::boardArea() const {
-    return {screen.width, boardAreaTop() - controlsHeight() - bannerReserve};
+    return {screen.width, highestBoardTop() - boardAreaBottom()};
 }
 
 Rect PlayLayout::boardFrame(Size board) const {
     // The pad and the keys want more of the spare room below the board than the touch toolbar does.
-    const float spareAbove = (boardArea().height - board.height) / (type == ToolbarTypeNormal ? 2.0f : 3.0f);
-    return Rect::of({std::trunc((screen.width - board.width) / 2), boardAreaTop() - spareAbove - board.height}, board);
+    const float spare = boardAreaTop() - boardAreaBottom() - board.height;
+    const float top = std::min(boardAreaTop() - spare / (type == ToolbarTypeNormal ? 2.0f : 3.0f), highestBoardTop());
+    return Rect::of({std::trunc((screen.width - board.width) / 2), top - board.height}, board);
 }
 
 float PlayLayout::statusCenterY(const Rect& boardFrame) const {
@@ -33,6 +36,10 @@ Rect PlayLayout::freeStrip(const Rect& boardFrame) const {
 
 float PlayLayout::boardAreaTop() const {
     return screen.height - kTopMargin - (isStatusAboveBoard() ? statusHeight : 0);
+}
+
+float PlayLayout::highestBoardTop() const {
+    return std::min(boardAreaTop(), screen.height - kHeaderClearance);
 }
 
 float PlayLayout::controlsHeight() const {

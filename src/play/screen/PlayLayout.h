@@ -29,6 +29,8 @@ struct PlayLayout {
 private:
     [[nodiscard]] bool isStatusAboveBoard() const { return type != ToolbarTypeNormal || hasClock || fullScreen; }
     [[nodiscard]] float boardAreaTop() const;
+    [[nodiscard]] float boardAreaBottom() const { return bannerReserve + controlsHeight(); }
+    [[nodiscard]] float highestBoardTop() const;
     [[nodiscard]] float controlsHeight() const;
 };
 

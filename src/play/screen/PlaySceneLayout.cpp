@@ -32,7 +32,8 @@ void PlayScene::addHeaderAndStatus() {
     header_->showBackground(false);
     header_->place(anchor::kTopLeft, {0, height()});
 
-    const Size row{width(), naturalTextSize(mistakesText(0), kStatusFontSize).height + 5};
+    const float rowWidth = mode_->hasClock() ? width() / 2 - kClockRowGap : width();
+    const Size row{rowWidth, naturalTextSize(mistakesText(0), kStatusFontSize).height + 5};
     mistakeLabel_ = addChild(createBoxedLabel({}, kStatusFontSize, ColorDef::getMainPageStatusTextColor(), row,
                                               mode_->hasClock() ? TextAlign::Right : TextAlign::Center));
     if (mode_->hasClock()) timer_ = addChild(TimerLayer::create(kClockHeight, 1, [this] { pauseGame(); }));

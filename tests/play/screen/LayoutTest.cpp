@@ -16,10 +16,13 @@ TEST(PlayLayout, SharesTheHeightByToolbarType) {
         float statusCenter;
     };
     constexpr Case kCases[] = {
-        {ToolbarTypeNormal, false, false, 1400, 1900, 906, 426},  // The status lies under the toolbar.
-        {ToolbarTypeNormal, true, false, 1400, 2150, 681, 2191},  {ToolbarTypeNormal, false, true, 1400, 1800, 856, 2366},
-        {ToolbarTypeMouse, false, false, 1400, 1835, 911, 2421},  {ToolbarTypeKeyboard, true, false, 1440, 1740, 916, 2466},
-        {ToolbarTypeKeyboard, false, false, 1740, 1740, 716, 2510},  // The status stays on the screen.
+        {ToolbarTypeNormal, false, false, 1400, 1760, 906, 426},       // The status lies under the toolbar.
+        {ToolbarTypeNormal, false, false, 1760, 1760, 656, 301},       // The board stays clear of the header.
+        {ToolbarTypeNormal, true, false, 1400, 2110, 681, 2191},       // Full screen puts the status on top,
+        {ToolbarTypeNormal, false, true, 1400, 1760, 856, 2366},       // and so does a clock.
+        {ToolbarTypeMouse, false, false, 1400, 1795, 911, 2421},       // A third of the spare room lies above.
+        {ToolbarTypeKeyboard, true, false, 1440, 1700, 916, 2466},     // Full screen means nothing to the keys.
+        {ToolbarTypeKeyboard, false, false, 1700, 1700, 716, 2510},  // The status stays on the screen.
     };
     for (const Case& each : kCases) {
         const PlayLayout layout{.screen = {1440, 2560},

@@ -220,7 +220,6 @@ TEST_F(PlayJourney, ZoomHelpComesOnceAndLetsItsTapZoom) {
     game.tapImage("tb-zoom-out.png");
     EXPECT_THAT(game.takeSounds(), ElementsAre("btn", "invalid"));
 
-    game.tapImage("tb-block.png");
     game.tapImage("tb-zoom-in.png");
     EXPECT_FALSE(game.find<ZoomHelpLayer>());
 }
