@@ -170,8 +170,9 @@ TEST_F(PlayJourney, PromoteDialogComesAtSetCountsUnlessRefused) {
     };
     collection.size = 10;
     openPuzzle();
-    for (const Case& each : {Case{"", "", 1, false, 1}, Case{"app", "-1", 1, false, 1}, Case{"app", "", 0, false, 1},
-                             Case{"app", "", 1, true, 2}, Case{"app", "", 399, true, 400}, Case{"app", "", 401, false, 401}}) {
+    for (const Case& each :
+         {Case{"", "", 1, false, 1}, Case{"app", "-1", 1, false, 1}, Case{"app", "", 0, false, 1},
+          Case{"app", "", 1, true, 2}, Case{"app", "", 399, true, 400}, Case{"app", "", 401, false, 401}}) {
         KbUserDefault::saveString(each.appId, setting::kMoreAppId);
         KbUserDefault::saveString(each.refusal, setting::kAwakeUserPromote);
         KbUserDefault::saveInt(each.count, setting::kAwakeUserPromoteWinNum);

@@ -90,11 +90,10 @@ TEST_F(SavedGames, FrontierStageComesBackButNotInAnotherStage) {
 TEST_F(SavedGames, TodayComesBackWithItsTimeButNotTomorrow) {
     leaveAndComeBack([this] { openToday(); }, [this] { openToday(); });
     EXPECT_EQ(seconds(), 2);
-    EXPECT_EQ(entriesOf(Slot::Daily), rabbitFileWith({{"level", "5"},
-                                                      {"puzzlename", ""},
-                                                      {"puzzletitle", ""},
-                                                      {"KSaveTimer", "2"},
-                                                      {"KSaveDate", kToday}}));
+    EXPECT_EQ(
+        entriesOf(Slot::Daily),
+        rabbitFileWith(
+            {{"level", "5"}, {"puzzlename", ""}, {"puzzletitle", ""}, {"KSaveTimer", "2"}, {"KSaveDate", kToday}}));
     game.pressBack();
 
     openToday("20240301");
@@ -178,7 +177,8 @@ TEST_F(SavedGames, MonthRecordHasOneMarkForEachDay) {
     ValueArray days(31, "0");
     EXPECT_EQ(plist::readDictionary(march), (ValueMap{{"data", days}}));
 
-    for (const char* date : {"20240331", "20240332", "20240300", "20241301", "202403", ""}) MonthPassFile::markWon(date);
+    for (const char* date : {"20240331", "20240332", "20240300", "20241301", "202403", ""})
+        MonthPassFile::markWon(date);
     days.back() = "1";
     EXPECT_EQ(plist::readDictionary(march), (ValueMap{{"data", days}}));
 }
