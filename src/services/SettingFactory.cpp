@@ -7,15 +7,9 @@ namespace pixtarn {
 namespace {
 
 constexpr std::pair<std::string_view, int> kDefaults[] = {
-    {setting::kFirstZoomInBoard, 1},
-    {setting::kResourceExtracted, 0},
-    {setting::kResourceExtractedExtra, 0},
-    {setting::kSoundEffectEnable, 1},
-    {setting::kMistakeLimitEnable, 1},
-    {setting::kAutoCheckEnable, 1},
-    {setting::kAutoFillEnable, 1},
-    {setting::kFirstOpenDailyPuzzleTime, 1},
-    {setting::kFullScreenToolbarState, 0},
+    {setting::kFirstZoomInBoard, 1},  {setting::kResourceExtracted, 0},        {setting::kResourceExtractedExtra, 0},
+    {setting::kSoundEffectEnable, 1}, {setting::kMistakeLimitEnable, 1},       {setting::kAutoCheckEnable, 1},
+    {setting::kAutoFillEnable, 1},    {setting::kFirstOpenDailyPuzzleTime, 1}, {setting::kFullScreenToolbarState, 0},
 };
 
 }  // namespace

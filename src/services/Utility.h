@@ -9,7 +9,8 @@
 
 namespace pixtarn {
 
-/// Small stateless helpers. A date is eight digits, as in "20240229"; a time is Unix seconds; the zone is the local one.
+/// Small stateless helpers. A date is eight digits, as in "20240229"; a time is Unix seconds; the zone is the local
+/// one.
 class Utility {
 public:
     // Dates and times

@@ -67,7 +67,8 @@ TEST_F(GameFiles, ASavedGameMovesUnderTheCurrentRoot) {
         return KbFileUtil::readContinueDictionaryFile(root + "saveblack.dat");
     };
 
-    for (const char* oldRoot : {"/old/RootDirectory/", "/home/puzzlepass/RootDirectory/puzzle/RootDirectory/", "/old/"}) {
+    for (const char* oldRoot :
+         {"/old/RootDirectory/", "/home/puzzlepass/RootDirectory/puzzle/RootDirectory/", "/old/"}) {
         EXPECT_EQ(reread(game(oldRoot + "puzzle/black/a.txt"s, oldRoot + "puzzlepass/a/"s)),
                   game(root + "puzzle/black/a.txt", root + "puzzlepass/a/"))
             << oldRoot;

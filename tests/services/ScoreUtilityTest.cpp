@@ -90,8 +90,9 @@ TEST_F(Score, OfSeveralWinsDuringAnUploadOnlyTheNewestFollows) {
     finishRequests();
 
     const std::string target = "/myweb/fcuploadstatus.action?t=" + std::string(build::kRequestMarker);
-    EXPECT_THAT(service.requests(), ElementsAre(FieldsAre("POST", target, _, R"({"token":"abc","guanka":2,"score":5})"),
-                                                FieldsAre("POST", target, _, R"({"token":"abc","guanka":2,"score":20})")));
+    EXPECT_THAT(service.requests(),
+                ElementsAre(FieldsAre("POST", target, _, R"({"token":"abc","guanka":2,"score":5})"),
+                            FieldsAre("POST", target, _, R"({"token":"abc","guanka":2,"score":20})")));
     EXPECT_EQ(dirty(), 0);
 }
 
@@ -150,9 +151,10 @@ TEST_F(Score, ADailyResultIsUploadedOnce) {
 
     for (const char* notToSend : {"20240229:95:1", "20240229:95", "20240229:95:0:0", ""}) winDaily(notToSend);
     finishRequests();
-    EXPECT_THAT(service.requests(),
-                ElementsAre(FieldsAre("POST", "/myweb/fcuploaddaily.action", _,
-                                      R"({"complete":"pixtarn","token":"abc","dailydate":"20240229","dailytime":"95"})")));
+    EXPECT_THAT(
+        service.requests(),
+        ElementsAre(FieldsAre("POST", "/myweb/fcuploaddaily.action", _,
+                              R"({"complete":"pixtarn","token":"abc","dailydate":"20240229","dailytime":"95"})")));
 }
 
 TEST_F(Score, TheAnswerForOneDailyResultDoesNotMarkTheNext) {

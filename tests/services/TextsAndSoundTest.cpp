@@ -59,7 +59,8 @@ TEST_F(Texts, MalformedEntriesAreSkippedAndTheLaterOfTwoHolds) {
 }
 
 TEST_F(Texts, AnUnknownIndexLoadsEnglishAndAMissingTableNothing) {
-    sandbox.put("assets/localizable/en.string", R"("FOLDER_LIST_ITEM_EVIL"="Evil";"FOLDER_LIST_ITEM_EXPERT"="Expert";)");
+    sandbox.put("assets/localizable/en.string",
+                R"("FOLDER_LIST_ITEM_EVIL"="Evil";"FOLDER_LIST_ITEM_EXPERT"="Expert";)");
     for (const int index : {-1, 18}) {
         LocalizableUtil::getInstance()->updateWithLanguage(language::kFrench);
         EXPECT_EQ(getGameLevelStrBy(6), "");

@@ -107,10 +107,11 @@ protected:
     std::vector<std::string> library() { return sandbox.filesIn("data/RootDirectory/puzzle"); }
 
     int notifications = 0;
-    const Subscription subscription = NotificationCenter::addObserver(notification::kPuzzleUnzipFinished, [this](auto&) {
-        EXPECT_TRUE(isSettingOn(setting::kResourceExtracted));
-        ++notifications;
-    });
+    const Subscription subscription =
+        NotificationCenter::addObserver(notification::kPuzzleUnzipFinished, [this](auto&) {
+            EXPECT_TRUE(isSettingOn(setting::kResourceExtracted));
+            ++notifications;
+        });
 };
 
 TEST_F(Unpacking, HappensOnceAndAnnouncesItselfOnce) {

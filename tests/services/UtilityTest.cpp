@@ -30,8 +30,10 @@ TEST_F(CentralEuropeanTime, DatesAreLocal) {
 }
 
 TEST_F(CentralEuropeanTime, ADayLessIsTheDayBeforeAcrossClockChangesAndBeyond2038) {
-    const std::pair<const char*, const char*> cases[] = {{"20240401", "20240331"}, {"20240331", "20240330"},
-                                                         {"20241028", "20241027"}, {"20240301", "20240229"},
+    const std::pair<const char*, const char*> cases[] = {{"20240401", "20240331"},
+                                                         {"20240331", "20240330"},
+                                                         {"20241028", "20241027"},
+                                                         {"20240301", "20240229"},
                                                          {"20500101", "20491231"}};
     for (const auto& [date, before] : cases) {
         EXPECT_EQ(Utility::getDateFromInterval(Utility::intervalFromDateString(date) - 86400), before);
@@ -43,7 +45,7 @@ TEST(Utility, KnowsTheCalendar) {
         {"20240101", 1}, {"20240229", 4}, {"20000301", 3}, {"20231231", 7}, {"2024", 0}};
     for (const auto& [date, day] : weekDays) EXPECT_EQ(Utility::weekDayForDate(date), day) << date;
 
-    const std::tuple<int, int, int> months[] = {{1900, 2, 28}, {2000, 2, 29}, {2024, 2, 29},
+    const std::tuple<int, int, int> months[] = {{1900, 2, 28}, {2000, 2, 29},  {2024, 2, 29},
                                                 {2023, 2, 28}, {2023, 11, 30}, {2023, 13, 31}};
     for (const auto& [year, month, days] : months) EXPECT_EQ(Utility::getMonthDay(year, month), days) << year;
 }

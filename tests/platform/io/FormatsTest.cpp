@@ -82,16 +82,11 @@ TEST(PropertyList, MalformedOrAbsurdlyDeepListsReadAsNothing) {
 
 TEST(Language, ReadsLocaleNames) {
     const std::pair<const char*, LocaleLanguage> cases[] = {
-        {"", {Language::English, "en"}},
-        {"C.UTF-8", {Language::English, "en"}},
-        {"de_DE@euro", {Language::German, "de"}},
-        {"sv_SE.UTF-8", {Language::English, "sv"}},
-        {"nn_NO", {Language::Norwegian, "nn"}},
-        {"TR", {Language::Turkish, "tr"}},
-        {"zh", {Language::Chinese, "zh-cn"}},
-        {"zh_HK.UTF-8", {Language::Chinese, "zh-hk"}},
-        {"zh-Hant", {Language::Chinese, "zh-tw"}},
-        {"zh-Hans-TW", {Language::Chinese, "zh-cn"}},
+        {"", {Language::English, "en"}},           {"C.UTF-8", {Language::English, "en"}},
+        {"de_DE@euro", {Language::German, "de"}},  {"sv_SE.UTF-8", {Language::English, "sv"}},
+        {"nn_NO", {Language::Norwegian, "nn"}},    {"TR", {Language::Turkish, "tr"}},
+        {"zh", {Language::Chinese, "zh-cn"}},      {"zh_HK.UTF-8", {Language::Chinese, "zh-hk"}},
+        {"zh-Hant", {Language::Chinese, "zh-tw"}}, {"zh-Hans-TW", {Language::Chinese, "zh-cn"}},
     };
     for (const auto& [name, expected] : cases) EXPECT_EQ(languageOfLocale(name), expected) << name;
 }

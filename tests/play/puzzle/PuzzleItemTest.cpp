@@ -26,7 +26,8 @@ std::string colorRecord(const std::string& palette, const std::string& cellBytes
 }
 
 TEST(PuzzleItem, ParsesABlackAndWhiteRecordWhateverItsSpareSeparators) {
-    for (const std::string& record : {kRabbit, kRabbit + "\r\n", std::string(";5;;5;1  1,,1 1,5,1 1 1 ,5,;3,3 1,3,3 1,3;Ur9fgP//;")}) {
+    for (const std::string& record :
+         {kRabbit, kRabbit + "\r\n", std::string(";5;;5;1  1,,1 1,5,1 1 1 ,5,;3,3 1,3,3 1,3;Ur9fgP//;")}) {
         const auto puzzle = PuzzleItem::parsePuzzle(record, PuzzleTypeBlack);
         ASSERT_TRUE(puzzle) << record;
         EXPECT_EQ(puzzle->recordText, record);
