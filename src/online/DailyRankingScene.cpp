@@ -79,7 +79,7 @@ std::optional<RankingPage<DailyRankingItem>> DailyRankingScene::takeAnswer(const
 
 void DailyRankingScene::fillRow(TableCell& row, const DailyRankingItem& item) const {
     row.numberLabel->setText(item.rank);
-    row.titleLabel->setText(item.name);
+    row.showName(item.name);
     row.trailingLabel->setText(item.time);
 }
 

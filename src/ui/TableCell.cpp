@@ -10,6 +10,7 @@ namespace {
 constexpr float kSideMargin = 94;
 constexpr float kSeparatorInset = 80;
 constexpr float kColumnSlack = 5;
+constexpr float kNameMargin = 20;
 constexpr Color kAccentColor{60, 97, 209};
 
 Ref<Label> createText(float fontSize, Size box, TextAlign align = TextAlign::Center) {
@@ -57,6 +58,16 @@ void TableCell::setHighlight() {
 
 void TableCell::resetHighlight() {
     background_->setColor(ColorDef::getSettingItemForground());
+}
+
+void TableCell::showName(std::string name) {
+    constexpr float kSmallestFont = 30;
+    constexpr float kFontStep = 5;
+    titleLabel->setText(std::move(name));
+    titleLabel->setFontSize(nameFontSize_);
+    while (titleLabel->textSize().height > height() - 2 * kNameMargin && titleLabel->fontSize() > kSmallestFont) {
+        titleLabel->setFontSize(titleLabel->fontSize() - kFontStep);
+    }
 }
 
 void TableCell::buildMenuRow() {
@@ -119,14 +130,14 @@ void TableCell::buildTotalRankingRow() {
     addNumberColumn(20, "99999", 50);
     icon = addPicture("default-head.png", anchor::kLeft, numberLabel->boundingBox().right() + 80);
     addTrailingColumn(20, "00000000", 50);
-    titleLabel = addColumn(icon->boundingBox().right(), trailingLabel->boundingBox().x, 65, TextAlign::Center);
+    addNameColumn(icon->boundingBox().right(), 65);
     icon->setScale(0.6f);
 }
 
 void TableCell::buildDailyRankingRow() {
     addNumberColumn(kSideMargin, "9999", 60);
     addTrailingColumn(kSideMargin, "00:00:00", 60);
-    titleLabel = addColumn(numberLabel->boundingBox().right(), trailingLabel->boundingBox().x, 60, TextAlign::Center);
+    addNameColumn(numberLabel->boundingBox().right(), 60);
 }
 
 Label* TableCell::addColumn(float left, float right, float fontSize, TextAlign align) {
@@ -137,6 +148,12 @@ Label* TableCell::addColumn(float left, float right, float fontSize, TextAlign a
 void TableCell::addNumberColumn(float left, const char* widest, float fontSize) {
     const float right = left + naturalTextSize(widest, fontSize).width + kColumnSlack;
     numberLabel = addColumn(left, right, fontSize, TextAlign::Right);
+}
+
+void TableCell::addNameColumn(float left, float fontSize) {
+    nameFontSize_ = fontSize;
+    titleLabel =
+        addColumn(left + kNameMargin, trailingLabel->boundingBox().x - kNameMargin, fontSize, TextAlign::Center);
 }
 
 void TableCell::addTrailingColumn(float margin, const char* widest, float fontSize) {

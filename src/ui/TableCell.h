@@ -29,6 +29,8 @@ public:
 
     void setHighlight();
     void resetHighlight();
+    /// For the rankings: sets the title, in a smaller font where it would not fit the row.
+    void showName(std::string name);
 
     int itemIndex = 0;  ///< The list item that the row shows at present.
 
@@ -53,11 +55,13 @@ private:
 
     Label* addColumn(float left, float right, float fontSize, TextAlign align);
     void addNumberColumn(float left, const char* widest, float fontSize);
+    void addNameColumn(float left, float fontSize);
     void addTrailingColumn(float margin, const char* widest, float fontSize);
     Sprite* addPicture(const std::string& image, Point boxPoint, float x);
     void addArrow();
 
     ColorLayer* background_;
+    float nameFontSize_ = 0;
 };
 
 }  // namespace pixtarn

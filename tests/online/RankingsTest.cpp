@@ -3,6 +3,7 @@
 #include "online/DailyRankingScene.h"
 #include "online/OnlineTest.h"
 #include "online/RankingScene.h"
+#include "platform/io/Base64.h"
 #include "platform/io/NotificationCenter.h"
 #include "services/Notifications.h"
 #include "ui/ListView.h"
@@ -39,6 +40,14 @@ TEST_F(Rankings, OddDailyRowsAreLeftOut) {
     service.answer("", {R"({"ranking":"1:2","data":["0:QWRh:75","1::60","2:Qm8=:1:2",3,"2147483647:Qm8=:3600"]})"});
     open(DailyRankingScene::createScene("20240314", false));
     EXPECT_THAT(rows(), ElementsAre("1 Ada 01:15", "2147483648 Bo 01:00:00"));
+}
+
+TEST_F(Rankings, TheLongestNameStaysInsideItsRow) {
+    service.answer("", {fmt::format(R"({{"status":"0","data":[{{"name":"{}","rank":"1","level":"9"}}]}})",
+                                    base64Encode(std::string(32, 'W')))});
+    open(RankingScene::createScene(RankingPageTypeScore));
+    const TableCell& row = *game->find<TableCell>();
+    EXPECT_LT(row.titleLabel->textSize().height, row.height());
 }
 
 TEST_F(Rankings, AFailedFurtherPageKeepsTheRowsAndIsAskedForAgain) {
