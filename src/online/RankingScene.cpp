@@ -50,7 +50,7 @@ Ref<Scene> RankingScene::createScene(RankingPageType type) {
 
 void RankingScene::subclassGoback() {
     cancelRequests();
-    SceneBase2::goback();
+    SceneBase2::goback();  // NOLINT(bugprone-parent-virtual-call): past the guard on purpose
 }
 
 std::string RankingScene::prepareRequest(int page) {

@@ -26,6 +26,7 @@ struct YearMonth {
     [[nodiscard]] YearMonth plusMonths(int count) const;
     [[nodiscard]] int dayCount() const;
     [[nodiscard]] std::string dateOf(int day) const;
+    // NOLINTNEXTLINE(modernize-use-nullptr): it trips over the 0 that the compiler compares with
     auto operator<=>(const YearMonth&) const = default;
 
     int year = 0;
