@@ -11,7 +11,8 @@ set(PIXTARN_STORE_URL "https://store.example.org/app?id=" CACHE STRING "Store pa
 set(PIXTARN_STORE_ID "org.example.pixtarn" CACHE STRING "The game's own id in the store")
 
 set(PIXTARN_CONTACT "pixtarn@example.org" CACHE STRING "Contact address on the about page")
-set(PIXTARN_RIGHTS_NOTICE "Copyright 2026 The Pixtarn project" CACHE STRING "Rights notice on the about page")
+set(PIXTARN_RIGHTS_NOTICE "Copyright %d The Pixtarn project"
+  CACHE STRING "Rights notice on the about page; %d stands for the current year")
 set(PIXTARN_PUBLISHER_TEXT "The Pixtarn project makes calm puzzles for curious minds."
   CACHE STRING "Publisher paragraph on the about page")
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/SceneBase2.h"
+
+namespace pixtarn {
+
+class Label;
+class PageView;
+
+/// The tutorial: seven pages to swipe through. On the first run it is the only screen and gives way to the main page;
+/// otherwise it is pushed, and goes back to its opener.
+class FirstHelpScene final : public SceneBase2 {
+public:
+    explicit FirstHelpScene(bool firstRun);
+    [[nodiscard]] static Ref<Scene> createScene(bool firstRun);
+
+    /// Moves the highlight onto a dot, counted from 1, without turning the page.
+    void selectPage(int index);
+
+private:
+    void init(bool firstRun);
+    void viewDidLoad();
+    [[nodiscard]] static Ref<Label> createHeadLabel(std::string text);
+    [[nodiscard]] static Ref<Layer> createDiandian(int count, int selected);
+    void addCornerButton();
+
+    void didPageTurning();
+    void skipBtnClicked();
+    void startPlayClicked() { skipBtnClicked(); }
+    void backKeyReleased() override { skipBtnClicked(); }
+
+    PageView* pageView_ = nullptr;
+    Layer* dots_ = nullptr;
+    bool isFirstRun_ = false;
+};
+
+}  // namespace pixtarn
