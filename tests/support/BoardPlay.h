@@ -32,18 +32,25 @@ inline void pickColor(Driver& driver, int index) {
     driver.tap(*driver.find<ColorBar>()->children().at(index));
 }
 
-/// Fills, in the touch layout and unzoomed, every cell of the picture that is not yet filled rightly, except for the
-/// last `leftOut` ones. Fills that do not belong to the picture are left alone.
-inline void solveShownPuzzle(Driver& driver, std::size_t leftOut = 0) {
-    const BoardLayer& board = shownBoard(driver);
+/// The cells of the picture that are not yet filled rightly, row by row.
+[[nodiscard]] inline std::vector<Cell> missingFills(const BoardLayer& board) {
     const PuzzleItem& puzzle = *board.puzzle();
     std::vector<Cell> missing;
     for (int row = 0; row < puzzle.rows; ++row) {
         for (int col = 0; col < puzzle.cols; ++col) {
-            if (puzzle.solution[row][col] > 0 && !board.cellAt({col, row}).isCorrectCell())
-                missing.push_back({col, row});
+            const Cell cell{col, row};
+            if (puzzle.solution[row][col] > 0 && !board.cellAt(cell).isCorrectCell()) missing.push_back(cell);
         }
     }
+    return missing;
+}
+
+/// Makes the missing fills, in the touch layout and unzoomed, except for the last `leftOut` ones. Fills that do not
+/// belong to the picture are left alone.
+inline void solveShownPuzzle(Driver& driver, std::size_t leftOut = 0) {
+    const BoardLayer& board = shownBoard(driver);
+    const PuzzleItem& puzzle = *board.puzzle();
+    std::vector<Cell> missing = missingFills(board);
     missing.resize(missing.size() - std::min(leftOut, missing.size()));
 
     if (driver.showsImage("tb-block.png")) driver.tapImage("tb-block.png");

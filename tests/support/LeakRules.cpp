@@ -2,9 +2,9 @@
 
 extern "C" {
 
-// Fontconfig holds its memory through offsets that the leak search cannot follow; Mesa keeps its option tables.
+// Fontconfig holds its memory through offsets that the leak search cannot follow; Mesa and D-Bus keep tables.
 const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:_dri.so\nleak:libEGL_mesa.so\n";
+    return "leak:libfontconfig.so\nleak:_dri.so\nleak:libEGL_mesa.so\nleak:libdbus-1.so\n";
 }
 
 const char* __lsan_default_options() {
