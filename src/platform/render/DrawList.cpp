@@ -8,6 +8,8 @@ namespace {
 // Up to these lengths in pixels, equal things look equal wherever they lie. Longer ones must meet their neighbours.
 constexpr float kThinSolid = 12;
 constexpr float kSmallPicture = 200;
+// Narrower pictures keep their exact place: half a pixel can make the difference between the clues "41" and "4 1".
+constexpr float kTinyPicture = 8;
 
 // Solids up to this many pixels ride along in an atlas batch; larger ones are cheaper without a texture.
 constexpr float kLargestAtlasSolid = 128 * 128;
@@ -72,7 +74,9 @@ void DrawList::addSolid(const Rect& rect, Color color) {
 }
 
 void DrawList::addPicture(const Rect& rect, const Picture& picture, Color tint) {
-    const Rect snapped = snap(rect, kSmallPicture);
+    Rect snapped = snap(rect, kSmallPicture);
+    if (rect.width < kTinyPicture && rect.width != std::floor(rect.width))
+        snapped.x = rect.x, snapped.width = rect.width;
     const Rect shown = snapped.intersection(clip_);
     if (shown.empty() || tint.a == 0 || !picture.texture) return;
 
