@@ -6,13 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameApplication.h"
 #include "desktop/RealWindow.h"
 #include "platform/io/Files.h"
-#include "services/LocalizableUtil.h"
-#include "services/SettingFactory.h"
-#include "services/SettingKeys.h"
-#include "support/BoardPlay.h"
+#include "support/WholeGame.h"
 
 namespace pixtarn {
 namespace {
@@ -30,11 +26,8 @@ int differingPixels(const Image& a, const Image& b) {
 class RealWindowTest : public testing::Test {
 protected:
     void start() {
-        twin.reset();
         twin.emplace(DriverOptions{.window = kWindow, .dataFolder = twinData.path()});
-        twin->launch(std::make_unique<GameApplication>());
-        twin->advance(1s);
-        ASSERT_TRUE(twin->waitUntil([] { return isSettingOn(setting::kResourceExtracted); }));
+        twin->passSplash();
         game.emplace(std::vector<std::string>{"env", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LC_ALL=C",
                                               PIXTARN_PROGRAM, "--size", "540x960", "--data", data.path()});
         awaitSamePicture();
@@ -79,7 +72,7 @@ protected:
     TemporaryFolder twinData;
     VirtualDesktop desktop{kWindow};
     std::optional<Process> game;
-    std::optional<Driver> twin;
+    std::optional<WholeGame> twin;
 };
 
 TEST_F(RealWindowTest, FirstLaunchToAWonPuzzleWithATerminationInBetween) {

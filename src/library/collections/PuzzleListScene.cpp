@@ -119,8 +119,8 @@ void PuzzleListScene::rowTouched(int index) {
 Ref<Scene> PuzzleListScene::createPlayScene(int index) {
     if (!sizeTextOf(collection_.entries[index])) return nullptr;
     const auto saved = UnfinishedGameFile::read(type_);
-    return saved && saved->belongsTo(path_, index) ? PlayScene::createPlayScene(*saved, this)
-                                                   : PlayScene::createScene(index, this);
+    const auto continued = saved && saved->belongsTo(path_, index) ? PlayScene::createPlayScene(*saved, this) : nullptr;
+    return continued ? continued : PlayScene::createScene(index, this);
 }
 
 void PuzzleListScene::didNotifyGameFinished(const Value& object) {
