@@ -20,6 +20,8 @@ endif()
 
 if(PIXTARN_SANITIZE)
   add_compile_options(-fsanitize=${PIXTARN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Clang objects to the way in which RapidJSON grows an empty stack.
+  add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=pointer-overflow>)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${PIXTARN_SANITIZE})
 endif()

@@ -30,7 +30,8 @@ std::optional<std::string> readServiceDate(const Json& answer) {
 }
 
 std::string dayBefore(std::string_view date) {
-    return Utility::getDateFromInterval(Utility::intervalFromDateString(date) - kSecondsPerDay);
+    // Its noon, which no change of the clocks moves into another day.
+    return Utility::getDateFromInterval(Utility::intervalFromDateString(date) - kSecondsPerDay / 2);
 }
 
 std::string slashedDate(std::string_view date) {

@@ -1,6 +1,7 @@
 #include "services/LocalizableUtil.h"
 
 #include "platform/io/Files.h"
+#include "platform/io/Log.h"
 #include "services/LanguageIndex.h"
 #include "services/SingletonSlot.h"
 #include "services/Utility.h"
@@ -53,7 +54,9 @@ bool LocalizableUtil::updateWithLanguage(int index) {
 
 std::string LocalizableUtil::getStringForKey(std::string_view key) const {
     const auto entry = table_.find(std::string(key));
-    return entry == table_.end() ? std::string() : entry->second;
+    if (entry != table_.end()) return entry->second;
+    logDebug(kMissingTextLogTag, key);
+    return {};
 }
 
 }  // namespace pixtarn

@@ -6,6 +6,9 @@
 
 namespace pixtarn {
 
+/// The tag of the debug line that names a key which the table lacks.
+inline constexpr std::string_view kMissingTextLogTag = "missing text";
+
 /// The text for a key in the current language; empty when the table lacks it.
 [[nodiscard]] std::string getLocalString(std::string_view key);
 

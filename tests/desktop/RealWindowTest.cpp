@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "desktop/RealWindow.h"
 #include "platform/io/Files.h"
+#include "support/RealWindow.h"
 #include "support/WholeGame.h"
 
 namespace pixtarn {
@@ -28,8 +28,7 @@ protected:
     void start() {
         twin.emplace(DriverOptions{.window = kWindow, .dataFolder = twinData.path()});
         twin->passSplash();
-        game.emplace(std::vector<std::string>{"env", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LC_ALL=C",
-                                              PIXTARN_PROGRAM, "--size", "540x960", "--data", data.path()});
+        game.emplace(gameCommand(kWindow, data.path()));
         awaitSamePicture();
     }
 
@@ -91,7 +90,7 @@ TEST_F(RealWindowTest, FirstLaunchToAWonPuzzleWithATerminationInBetween) {
     EXPECT_TRUE(twin->shows("RESULT_DIALOG_WIN"));
 
     twin->pressBack();
-    desktop.pressKey("Escape");
+    VirtualDesktop::pressKey("Escape");
     awaitSamePicture();
     EXPECT_TRUE(twin->showsImage("0.jpg"));
     EXPECT_EQ(game->finish(SIGINT), 0);

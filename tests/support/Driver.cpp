@@ -56,7 +56,8 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), records_(s
     Audio::setOutput(records_);
     records_->earlierSink = setLogSink([records = records_.get()](LogPriority priority, auto tag, auto text) {
         const std::scoped_lock lock(records->complaintsMutex);
-        if (priority != LogPriority::Debug) records->complaints.push_back(std::string(tag) + ": " + std::string(text));
+        if (priority == LogPriority::Debug && tag != kMissingTextLogTag) return;
+        records->complaints.push_back(std::string(tag) + ": " + std::string(text));
     });
 
     const LocaleLanguage locale = languageOfLocale(options_.locale);

@@ -123,7 +123,7 @@ public:
     /// What a host method answers from now on. At first they answer as the desktop host does; to lack one, remove it
     /// from `HostBridge::methods()`.
     void setHostResult(HostMethodId method, Value result);
-    /// The warnings and errors logged so far, among them every missing picture.
+    /// The warnings and errors logged so far, and every missing picture and text.
     [[nodiscard]] std::vector<std::string> complaints() const;
 
     [[nodiscard]] const std::string& dataFolder() const { return options_.dataFolder; }

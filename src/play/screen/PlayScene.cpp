@@ -124,12 +124,8 @@ void PlayScene::willEnterForeground() {
 }
 
 void PlayScene::saveCurrentGame() {
-    if (!board_) return;
-    if (board_->isGameFinished()) {
-        mode_->discardSavedGame();
-    } else {
-        mode_->save(progress());
-    }
+    // A board that is won but not yet recorded is saved too: the program may end before the next frame.
+    if (board_) mode_->save(progress());
 }
 
 GameProgress PlayScene::progress() const {

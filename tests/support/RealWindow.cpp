@@ -1,4 +1,4 @@
-#include "desktop/RealWindow.h"
+#include "support/RealWindow.h"
 
 #include <csignal>
 #include <stdexcept>
@@ -13,14 +13,6 @@
 #include "platform/scene/Screen.h"
 
 namespace pixtarn {
-namespace {
-
-void xdotool(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "xdotool");
-    if (Process(arguments).finish() != 0) throw std::runtime_error("xdotool failed");
-}
-
-}  // namespace
 
 Process::Process(const std::vector<std::string>& arguments) {
     std::vector<char*> pointers;
@@ -42,6 +34,19 @@ int Process::finish(int signal) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+std::vector<std::string> gameCommand(Size window, const std::string& dataFolder) {
+    const std::string size = fmt::format("{}x{}", window.width, window.height);
+    return {"env",
+            "SDL_VIDEODRIVER=x11",
+            "SDL_AUDIODRIVER=dummy",
+            "LC_ALL=C",
+            PIXTARN_PROGRAM,
+            "--size",
+            size,
+            "--data",
+            dataFolder};
+}
+
 VirtualDesktop::VirtualDesktop(Size pixels) : pixels_(pixels) {
     // The server takes a free display and writes its number into the pipe once it is ready.
     int ends[2];
@@ -61,14 +66,20 @@ VirtualDesktop::~VirtualDesktop() {
     server_->finish(SIGTERM);
 }
 
-void VirtualDesktop::click(Point point) const {
-    const Point pixel = point * (pixels_.height / visibleSize().height);
-    xdotool({"mousemove", fmt::format("{:.0f}", pixel.x), fmt::format("{:.0f}", pixels_.height - pixel.y), "click",
-             "--delay", "0", "1"});
+void VirtualDesktop::xdotool(std::vector<std::string> commands) {
+    commands.insert(commands.begin(), "xdotool");
+    if (Process(commands).finish() != 0) throw std::runtime_error("xdotool failed");
 }
 
-void VirtualDesktop::pressKey(const std::string& name) const {
-    xdotool({"key", name});
+std::vector<std::string> VirtualDesktop::clickCommands(Point point) const {
+    const Point pixel = point * (pixels_.height / visibleSize().height);
+    return {"mousemove",
+            fmt::format("{:.0f}", pixel.x),
+            fmt::format("{:.0f}", pixels_.height - pixel.y),
+            "click",
+            "--delay",
+            "0",
+            "1"};
 }
 
 Image VirtualDesktop::screenshot() const {
