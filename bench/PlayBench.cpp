@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "play/screen/PlayScene.h"
+#include "services/KbUserDefault.h"
+#include "services/SettingKeys.h"
 #include "support/BoardPlay.h"
 #include "support/SampleGames.h"
 
@@ -39,17 +41,20 @@ void PlayPuzzlesInARow(benchmark::State& state) {
         collection.size = kPuzzles + 1;
         Driver game;
         game.prepareServices();
+        // The hint badge, one texture more, would otherwise appear only at the third win.
+        KbUserDefault::saveInt(3, setting::kGameWinNumberForAll);
         game.show(PlayScene::createScene(0, &collection));
+        std::pair<int, int> early;
         for (int played = 1; played <= kPuzzles; ++played) {
             solveShownPuzzle(game);
             game.advance(0.5s);
             game.render();
             game.tapKey("RESULT_DIALOG_BTN_PLAY_NEXT");
             game.render();
-            if (played != 2 && played != kPuzzles) continue;
-            state.counters[fmt::format("nodes@{}", played)] = Node::liveCount();
-            state.counters[fmt::format("textures@{}", played)] = Texture::liveCount();
+            if (played == 2) early = {Node::liveCount(), Texture::liveCount()};
         }
+        state.counters["extra_nodes"] = Node::liveCount() - early.first;
+        state.counters["extra_textures"] = Texture::liveCount() - early.second;
     }
 }
 BENCHMARK(PlayPuzzlesInARow)->Iterations(1)->Unit(benchmark::kSecond);
