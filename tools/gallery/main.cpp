@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "Shots.h"
+#include "TextFaults.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ std::vector<std::string> render(const Shot& shot, const DriverOptions& options, 
         driver.prepareServices();
         shot.stage(driver);
         driver.saveScreenshot(file.string());
-        return driver.complaints();
+        std::vector<std::string> faults = textFaults(driver);
+        for (std::string& complaint : driver.complaints()) faults.push_back(std::move(complaint));
+        return faults;
     } catch (const std::exception& error) {
         return {error.what()};
     }
@@ -33,7 +36,8 @@ int main(int argc, char** argv) {
     std::string folder = "gallery-shots";
     std::string filter;
 
-    CLI::App app("Renders widgets, dialogs and screens to PNG files. Fails when a shot logs a warning or an error.");
+    CLI::App app(
+        "Renders widgets, dialogs and screens to PNG files. Fails when a text does not fit or anything is missing.");
     app.add_option("--size", size, "Window in pixels")
         ->delimiter('x')
         ->expected(2)

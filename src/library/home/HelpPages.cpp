@@ -141,7 +141,7 @@ Ref<Layer> HelpPages::createPage51() const {
     ToolbarLayer* toolbar = page->addChild(ToolbarLayer::createToolbar(largeSample_->palette, nullptr));
     toolbar->setType(ToolbarTypeKeyboard, false);
     toolbar->setScale(0.65f);
-    toolbar->place(anchor::kTop, {page->width() / 2, board->position().y});
+    toolbar->place(anchor::kTop, {page->width() / 2, board->position().y - 60});
 
     const Rect box = toolbar->boundingBox();
     page->addChild(createNineSlice("grid-green.png", {page->width() - 240, box.height + 80}), box.center());

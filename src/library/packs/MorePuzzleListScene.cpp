@@ -103,11 +103,18 @@ void MorePuzzleListScene::startFetchData() {
 
 void MorePuzzleListScene::didReceivePackList(int status, const std::string& data) {
     if (!isReadableAnswer(status, data) || !listFile_.replace(data, Utility::getNowIntervalInt())) {
-        errorPanel_->setVisible(true);
+        showErrorPanel();
     } else if (packs_.empty()) {
         // Rows that are already shown stay until the next visit: a question about one of them may be open.
         updatePuzzleList();
     }
+}
+
+void MorePuzzleListScene::showErrorPanel() {
+    errorPanel_->setVisible(true);
+    // The rows of an old copy lie in front of it, so it moves into the room that they leave.
+    const float room = table_->topOffset();
+    if (!packs_.empty() && room >= errorPanel_->height()) errorPanel_->setPosition({width() / 2, room / 2});
 }
 
 void MorePuzzleListScene::didDialogOKClicked(const Value& context) {

@@ -39,6 +39,7 @@ private:
     bool updatePuzzleList();
     void startFetchData();
     void didReceivePackList(int status, const std::string& data);
+    void showErrorPanel();
 
     void addDownloadMask();
     void removeDownloadMask();

@@ -117,6 +117,8 @@ Ref<TableViewCell> KbStageList::cellAtIndex(TableView& table, int row) {
     auto cell = table.dequeueCell<StageTableCell>();
     if (!cell) cell = StageTableCell::createCell(*this, width(), kRowHeight);
     cell->updateWith(frontier_, row);
+    // The marker on the last stage of a row reaches into the row above, which must not cover it.
+    cell->setZOrder(-row);
     return cell;
 }
 

@@ -92,7 +92,6 @@ float lineHeight(const TextStyle& style) {
 std::vector<Line> placeLines(PangoLayout* layout, const TextStyle& style) {
     // Centres the capitals, which stand 0.71 of the font size high, on the line.
     const float baseline = (lineHeight(style) + 0.71f * style.fontSize) / 2;
-    const float share = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Center ? 0.5f : 1;
     const auto units = [](int value) { return static_cast<float>(pango_units_to_double(value)); };
 
     std::vector<Line> lines;
@@ -101,7 +100,7 @@ std::vector<Line> placeLines(PangoLayout* layout, const TextStyle& style) {
         PangoRectangle ink;
         PangoRectangle logical;
         pango_layout_line_get_extents(line, &ink, &logical);
-        const Point origin{(boxWidth(layout, style) - units(logical.width)) * share,
+        const Point origin{(boxWidth(layout, style) - units(logical.width)) * shareBefore(style.align),
                            baseline + lineHeight(style) * static_cast<float>(lines.size())};
         lines.push_back(
             {line, origin, Rect{units(ink.x), units(ink.y), units(ink.width), units(ink.height)}.movedBy(origin)});

@@ -9,6 +9,11 @@ namespace pixtarn {
 
 enum class TextAlign { Left, Center, Right };
 
+/// How much of a line's spare room lies to its left.
+[[nodiscard]] constexpr float shareBefore(TextAlign align) {
+    return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5f : 1;
+}
+
 /// How a text is set in the system font. Sizes are design units.
 struct TextStyle {
     float fontSize = 12;

@@ -30,6 +30,7 @@ public:
     void setDimensions(Size box);
     /// Where the text stands in its box: at first left and top.
     void setAlignment(TextAlign horizontal, VerticalAlign vertical = VerticalAlign::Center);
+    [[nodiscard]] TextAlign alignment() const { return style_.align; }
 
     [[nodiscard]] Size contentSize() const override;
     /// What the text needs, whatever the height of the box.

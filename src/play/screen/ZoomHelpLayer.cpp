@@ -1,5 +1,6 @@
 #include "play/screen/ZoomHelpLayer.h"
 
+#include "services/ColorDef.h"
 #include "services/LocalizableUtil.h"
 #include "ui/Elements.h"
 
@@ -27,6 +28,8 @@ Ref<ZoomHelpLayer> ZoomHelpLayer::create(const Rect& grid, const Rect& freeStrip
 void ZoomHelpLayer::addMoveAdvice(const Rect& strip) {
     auto picture = createSprite("zoom-in-help-move-h.png");
     if (picture->height() > strip.height) return;
+    // The mistakes are counted in the same strip, and would show through the shade.
+    addChild(ColorLayer::createAt(ColorDef::getSceneDefaultBackColor(), strip), -1);
 
     auto text = Label::create(getLocalString("FIRST_ZOOM_IN_MOVE_DESC_H"), 60);
     const float room = strip.width - picture->width() - kAdviceGap;

@@ -116,7 +116,7 @@ TEST_F(Packs, AnOldCopyIsRenewedForTheNextVisitAndADamagedOneAtOnce) {
 }
 
 TEST_F(Packs, AnAnswerThatIsNoPackListSparesTheCopy) {
-    putCopy({pack("Pets")}, 1000);
+    putCopy(ValueArray(4, pack("Pets")), 1000);
     const auto copy = KbFileUtil::readFile(copyPath);
     const StubAnswer answers[] = {
         {.body = dataFileText({pack("New")}), .status = 500},
@@ -130,8 +130,9 @@ TEST_F(Packs, AnAnswerThatIsNoPackListSparesTheCopy) {
         SCOPED_TRACE(answer.body);
         service.answer(kListRequest, answer);
         openAndFetch();
-        EXPECT_TRUE(driver.shows(kFailure));
+        ASSERT_TRUE(driver.shows(kFailure));
         EXPECT_TRUE(driver.showsText("Pets Pack"));
+        EXPECT_LE(driver.find<ErrorLayer>()->screenBox().top(), row(3)->screenBox().y);
         EXPECT_EQ(KbFileUtil::readFile(copyPath), copy);
         EXPECT_EQ(fetchTime(), 1000);
     }
