@@ -1,11 +1,9 @@
 #include "desktop/DesktopHost.h"
 
-#include <cctype>
 #include <cstdlib>
 
-#include <fmt/core.h>
-
 #include "BuildSettings.h"
+#include "services/ExtendHttpProtocolAsyn.h"
 
 namespace pixtarn {
 namespace {
@@ -14,12 +12,7 @@ constexpr int kRewardRefused = 1;
 
 /// The id comes from the web service, so nothing in it may change the address.
 std::string storePage(std::string_view id) {
-    std::string url(build::kStoreUrl);
-    for (const unsigned char byte : id) {
-        const bool plain = byte < 0x80 && (std::isalnum(byte) || byte == '.' || byte == '-' || byte == '_');
-        url += plain ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
-    }
-    return url;
+    return std::string(build::kStoreUrl) + ExtendHttpProtocolAsyn::urlescape1(id);
 }
 
 HostMethodTable::Method answering(Value result) {

@@ -74,10 +74,6 @@ Label* addLine(Node& block, std::string text, float fontSize, Color color, Point
     return label;
 }
 
-void discard(Node*& node) {
-    if (node) std::exchange(node, nullptr)->removeFromParent();
-}
-
 }  // namespace
 
 MeScene::MeScene() {
@@ -102,8 +98,8 @@ Ref<Layer> MeScene::createDataItem(GameLevelType, int, int, int) {
 }
 
 void MeScene::updatePageData() {
-    discard(content_);
-    discard(buttonArea_);
+    removeAndForget(content_);
+    removeAndForget(buttonArea_);
     content_ = addChild(Layer::create(panel_->contentSize()), panel_->boundingBox().origin());
     if (isLoggedIn()) {
         showAccount();
@@ -195,7 +191,7 @@ void MeScene::requestDeleteAccount() {
 
 void MeScene::didReceiveResponseData(const std::string& tag, int status, const std::string& data, const Value&) {
     if (!tag.starts_with(kDeleteAccountTask)) return;
-    discard(waitMask_);
+    removeAndForget(waitMask_);
     if (Json::ofAnswer(status, data)["status"].integerInString() == 0) {
         logOut();
         updatePageData();

@@ -132,7 +132,7 @@ void AboutScene::showTestLayer() {
 }
 
 void AboutScene::hideTestLayer() {
-    if (testLayer_) std::exchange(testLayer_, nullptr)->removeFromParent();
+    removeAndForget(testLayer_);
 }
 
 void AboutScene::addScoreBtn(int count) {

@@ -33,10 +33,6 @@ Ref<Scene> createBlackFolders() {
     return PuzzleFolderListScene::createScene(FolderListTypeBlack);
 }
 
-void removeAndForget(Node*& node) {
-    if (node) std::exchange(node, nullptr)->removeFromParent();
-}
-
 }  // namespace
 
 HelloWorld::HelloWorld() : SceneBase2(SceneSwitchTypeSlide) {

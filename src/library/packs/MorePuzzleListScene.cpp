@@ -138,7 +138,7 @@ void MorePuzzleListScene::addDownloadMask() {
 }
 
 void MorePuzzleListScene::removeDownloadMask() {
-    if (downloadMask_) std::exchange(downloadMask_, nullptr)->removeFromParent();
+    removeAndForget(downloadMask_);
 }
 
 void MorePuzzleListScene::cancelDownloadPuzzleFile() {

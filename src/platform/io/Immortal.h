@@ -8,7 +8,7 @@ template <typename T>
 T& immortal() {
     static union Holder {
         Holder() : object() {}
-        ~Holder() {}
+        ~Holder() {}  // NOLINT(modernize-use-equals-default): that would delete it in a union
         T object;
     } holder;
     return holder.object;

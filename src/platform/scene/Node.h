@@ -196,6 +196,12 @@ private:
     bool positionUsesAnchor_ = true;
 };
 
+/// Takes a node off its parent and clears the member that pointed at it, which may be null already.
+template <typename T>
+void removeAndForget(T*& node) {
+    if (node) std::exchange(node, nullptr)->removeFromParent();
+}
+
 /// Destroys the nodes that were taken off their parents. The frame loop calls it at the end of each frame.
 void releaseRemovedNodes();
 
