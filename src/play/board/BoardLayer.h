@@ -57,6 +57,8 @@ public:
     /// The marks as a text to save; empty when there is none.
     [[nodiscard]] std::string getBoard() const { return progressText(allMarks()); }
     [[nodiscard]] bool checkGameWin() const;
+    /// Runs after every move; the delegate hears of a win only once.
+    void notifyPlaySceneIfWin();
     [[nodiscard]] bool isGameFinished() const { return result_.won; }
 
     // Geometry
@@ -198,7 +200,6 @@ private:
     void autoFillLine(Line line, UndoStep& step);
     void resetAutoFillArray() { changedLines_ = lineSet(false); }
     void combineHistoryIfNeeded() { history_.combineStroke(); }
-    void notifyPlaySceneIfWin();
     [[nodiscard]] std::vector<Cell> wrongCells() const;
 
     // BoardClues.cpp

@@ -44,7 +44,7 @@ void MonthPassFile::markWon(std::string_view date) {
 
     Days days = read(year, month);
     if (day < 1 || day > std::ssize(days)) return;
-    days[day - 1] = "1";
+    days[day - 1] = '1';
     write(year, month, days);
 }
 

@@ -105,6 +105,8 @@ void PlayScene::startGame(const GameProgress& progress) {
     }
     privateTbSwitchBarClicked(type);
     showFullBig();
+    // A saved board may be solved already, and would leave the player no move to win with.
+    if (!progress.cells.empty()) board_->notifyPlaySceneIfWin();
 }
 
 // Leaving, saving and pausing

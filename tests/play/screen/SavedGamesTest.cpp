@@ -125,7 +125,7 @@ TEST_F(SavedGames, EachKindHasItsFileAndAnUntouchedGameReplacesNone) {
     EXPECT_TRUE(isSaved(Slot::Black));
 }
 
-TEST_F(SavedGames, GoingToTheBackgroundAtTheWinSavesNoSolvedBoard) {
+TEST_F(SavedGames, WinCutShortByTheProgramsEndComesOnContinuing) {
     openPuzzle();
     solveShownPuzzle(game, 1);
     const Point last = cellPoint(shownBoard(game), {4, 4});
@@ -133,6 +133,14 @@ TEST_F(SavedGames, GoingToTheBackgroundAtTheWinSavesNoSolvedBoard) {
     game.runtime().input().touchEnded(last);
     ASSERT_TRUE(shownBoard(game).isGameFinished());
     PlayScene::running()->didEnterBackground();
+    sceneStack().popScene();
+    game.settle();
+    ASSERT_EQ(score(), 0);
+
+    continuePuzzle();
+    game.advance(0.5s);
+    EXPECT_TRUE(game.shows("RESULT_DIALOG_WIN"));
+    EXPECT_EQ(score(), 20);
     EXPECT_FALSE(isSaved(Slot::Black));
 }
 
