@@ -6,6 +6,7 @@
 #include "platform/io/PropertyList.h"
 #include "play/screen/PlayScene.h"
 #include "play/screen/UnfinishedGameFile.h"
+#include "support/BoardPlay.h"
 
 namespace pixtarn {
 
@@ -19,10 +20,14 @@ void fuzz(Driver& game, std::string_view input) {
     const auto saved = UnfinishedGameFile::read(PuzzleTypeBlack);
     const auto scene = PlayScene::createPlayScene(saved.value(), emptyList.get());
     if (!scene) return;
-    // Without a touch: a win would write its thumbnail wherever the input says.
     game.show(scene);
+    game.frame();
+    tapCell(game, {0, 0});
+    game.frame();
+    game.settle();
     (void)game.drawList();
-    game.pressBack();
+    // The move may have brought a dialog or the result.
+    for (int presses = 0; presses < 3 && sceneStack().scenes().size() > 1; ++presses) game.pressBack();
     require(sceneStack().scenes().size() == 1);
 }
 

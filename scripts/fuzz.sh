@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs one fuzzer: fuzz.sh answer|pack|record|savedgame|server|solver [SECONDS]
+# Runs one fuzzer: fuzz.sh answer|pack|page|plist|record|savedgame|server|solver [SECONDS]
 # It starts from fuzz/seeds/, and keeps its corpus and its findings in build/fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -44,6 +44,7 @@ bool GameApplication::launch() {
     runtime.setFrameInterval(kFrameInterval);
     setDesignResolution(kDesignResolution);
     KbFileUtil::createLaunchDirectories();
+    KbFileUtil::removeUnfinishedFiles();
     PlayRoutes::current() = playRoutes();
     runtime.scenes().runWithScene(SplashScene::createScene());
     return true;

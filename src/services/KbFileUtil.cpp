@@ -69,6 +69,12 @@ void KbFileUtil::createLaunchDirectories() {
     }
 }
 
+void KbFileUtil::removeUnfinishedFiles() {
+    // The settings lie in the writable folder itself, whose other folders need not be the game's.
+    files::removeUnfinishedFiles(files::writablePath(), files::Depth::OneLevel);
+    files::removeUnfinishedFiles(getRootDirectory(), files::Depth::AllLevels);
+}
+
 bool KbFileUtil::createDirectory(const std::string& path) {
     return isDirectoryExist(path) || files::createFolders(path);
 }

@@ -30,6 +30,8 @@ public:
 
     /// Creates the folders that exist from launch on.
     static void createLaunchDirectories();
+    /// Clears up after a run that was killed while it wrote. For the launch, before anything is written.
+    static void removeUnfinishedFiles();
 
     /// Creates missing folders above it too.
     static bool createDirectory(const std::string& path);

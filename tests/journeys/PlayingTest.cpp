@@ -5,6 +5,8 @@
 #include "platform/io/Files.h"
 #include "services/KbFileUtil.h"
 #include "services/ScoreUtility.h"
+#include "support/LibraryFiles.h"
+#include "support/Sandbox.h"
 #include "ui/TextInputLayer.h"
 
 namespace pixtarn {
@@ -62,6 +64,59 @@ TEST_F(Journey, AGameClosedHalfwayContinuesFromTheMainPageWithItsListsBehindIt) 
     game->pressBack();
     EXPECT_TRUE(isOn<HelloWorld>());
     EXPECT_FALSE(game->shows(kContinue));
+}
+
+TEST_F(Journey, ASavedGameStaysUntilItsWinIsOnTheDisk) {
+    const auto winOnAFullDisk = [&](const std::function<void()>& open) {
+        launchToMainPage();
+        open();
+        solveShownPuzzle(*game, 1);
+        const std::string marks = shownBoard(*game).getBoard();
+        launchToMainPage();
+        open();
+        {
+            const FullDisk fullDisk;
+            game->win();
+            EXPECT_TRUE(game->shows("RESULT_DIALOG_WIN"));
+            game.reset();
+        }
+        launchToMainPage();
+        open();
+        EXPECT_EQ(shownBoard(*game).getBoard(), marks);
+    };
+    winOnAFullDisk([&] { game->openBeginnerPuzzle(1); });
+    winOnAFullDisk([&] {
+        game->tapKey("MAIN_PAGE_BUTTON_LEVELS");
+        game->tapText("1");
+    });
+}
+
+TEST_F(Journey, ALaunchRemovesWhatAKilledWriterLeft) {
+    const std::string foreign = data.path() + "other/.unfinished-1-0";
+    const std::string leftovers[] = {data.path() + ".unfinished-1-1",
+                                     data.path() + "RootDirectory/puzzlepass/a/.unfinished-1-2"};
+    for (const std::string& path : {foreign, leftovers[0], leftovers[1]}) putFile(path, "half");
+    launch();
+    for (const std::string& path : leftovers) EXPECT_FALSE(files::fileExists(path)) << path;
+    EXPECT_TRUE(files::fileExists(foreign));
+}
+
+TEST_F(Journey, ASavedGameCannotSendItsThumbnailElsewhere) {
+    for (const char* folder : {"", "RootDirectory/puzzlepass/../../"}) {
+        launchToMainPage();
+        game->openBeginnerPuzzle(1);
+        solveShownPuzzle(*game, 1);
+        game->pressBack();
+        const std::string path = KbFileUtil::getRootDirectory() + "saveblack.dat";
+        ValueMap saved = plist::readDictionary(path).value();
+        saved["KSaveImagePath"] = data.path() + folder;
+        ASSERT_TRUE(plist::writeDictionary(saved, path));
+
+        game->tapText("No. 1");
+        game->win();
+        EXPECT_TRUE(game->shows("RESULT_DIALOG_WIN"));
+        EXPECT_FALSE(files::fileExists(data.path() + "0.jpg")) << folder;
+    }
 }
 
 TEST_F(Journey, ADamagedSavedGameMeansAFreshStart) {

@@ -67,13 +67,12 @@ bool CollectionPassFile::load() {
     return marks.size() == solved_.size();
 }
 
-void CollectionPassFile::save() const {
+void CollectionPassFile::save() {
     ValueArray marks;
     for (const bool solved : solved_) marks.emplace_back(solved ? "1" : "0");
-    if (!plist::writeDictionary({{kMarksKey, std::move(marks)}, {kLastViewedKey, std::to_string(lastViewed_)}},
-                                path_)) {
-        logWarning("library", "cannot write " + path_);
-    }
+    stored_ =
+        plist::writeDictionary({{kMarksKey, std::move(marks)}, {kLastViewedKey, std::to_string(lastViewed_)}}, path_);
+    if (!stored_) logWarning("library", "cannot write " + path_);
 }
 
 }  // namespace pixtarn

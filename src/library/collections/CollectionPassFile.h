@@ -19,6 +19,9 @@ public:
     /// Forgets the marks and deletes the thumbnails from `first` to `last` inclusive; false when there were none.
     bool clear(int first, int last);
 
+    /// False while the last change could not be written.
+    [[nodiscard]] bool isStored() const { return stored_; }
+
     [[nodiscard]] int lastViewed() const { return lastViewed_; }
     void setLastViewed(int index);
 
@@ -30,12 +33,13 @@ private:
     [[nodiscard]] bool holds(int index) const { return index >= 0 && index < static_cast<int>(solved_.size()); }
     /// Whether the file can stay as it is.
     bool load();
-    void save() const;
+    void save();
 
     std::string path_;
     std::string thumbnailFolder_;
     std::vector<bool> solved_;
     int lastViewed_ = 0;
+    bool stored_ = true;
 };
 
 }  // namespace pixtarn

@@ -30,6 +30,7 @@ public:
 
     std::shared_ptr<PuzzleItem> getPuzzleAtIndex(int index) override;
     bool hasNextPuzzle(int index) override { return index >= 0 && index < puzzleCount() - 1; }
+    [[nodiscard]] bool areSolvedMarksStored() const override { return passFile_.isStored(); }
     /// Clears the marks and thumbnails of these puzzles, numbered from 1.
     bool didSelectLineNumber(int first, int last) override;
 

@@ -19,6 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kUnfinishedPrefix = ".unfinished-";
+
 struct Roots {
     std::mutex mutex;
     std::string writable;
@@ -50,7 +52,7 @@ std::string folderOf(const std::string& path) {
 /// Unique, since two threads may replace the same file at once.
 std::string temporaryPathBeside(const std::string& path) {
     static std::atomic<unsigned> counter;
-    return folderOf(path) + ".unfinished-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    return folderOf(path) + kUnfinishedPrefix + std::to_string(getpid()) + "-" + std::to_string(counter++);
 }
 
 /// Makes a rename survive a power cut. Some file systems cannot, and the content is whole either way.
@@ -180,6 +182,14 @@ bool AtomicFile::commit() {
     }
     syncFolder(folderOf(path_));
     return true;
+}
+
+void removeUnfinishedFiles(const std::string& folder, Depth depth) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (depth == Depth::OneLevel) entry.disable_recursion_pending();
+        if (entry->path().filename().string().starts_with(kUnfinishedPrefix)) removeFile(entry->path().string());
+    }
 }
 
 }  // namespace pixtarn::files

@@ -65,4 +65,9 @@ private:
     bool failed_ = false;
 };
 
+enum class Depth { OneLevel, AllLevels };
+
+/// Removes the temporary files that a kill has left of AtomicFiles. Nobody may be writing one in the folder meanwhile.
+void removeUnfinishedFiles(const std::string& folder, Depth depth);
+
 }  // namespace pixtarn::files

@@ -13,6 +13,8 @@ public:
     /// With the list's fields filled in. Null when the index, counted from 0, is out of range.
     virtual std::shared_ptr<PuzzleItem> getPuzzleAtIndex(int index) = 0;
     virtual bool hasNextPuzzle(int index) = 0;
+    /// False while a win could not be written to the disk.
+    [[nodiscard]] virtual bool areSolvedMarksStored() const { return true; }
 
 protected:
     ~GamePuzzleSourceDelegate() = default;

@@ -1,5 +1,6 @@
 #include "play/screen/PlayMode.h"
 
+#include "platform/io/KeyValueStore.h"
 #include "platform/scene/Runtime.h"
 #include "play/screen/GameResultScene.h"
 #include "play/screen/MonthPassFile.h"
@@ -19,6 +20,12 @@ void showResult(Ref<Scene> result) {
     sceneStack().pushScene(std::move(result), transition::kCrossFade);
 }
 
+// A saved game goes only once its win is on the disk, so that a kill or a full disk cannot take both.
+
+bool areSettingsStored() {
+    return KeyValueStore::getInstance()->flush();
+}
+
 class CollectionMode final : public PlayMode {
 public:
     CollectionMode(Ref<PuzzleItem> puzzle, GamePuzzleSourceDelegate& source, GameProgress start)
@@ -33,9 +40,9 @@ public:
     void finish(const Win& win) override {
         const PuzzleItem& won = *puzzle();
         const bool pointsDue = !won.passed;
-        discardSavedGame();
         PuzzleThumbnail::write(won);
         NotificationCenter::postNotification(notification::kGameFinished, std::to_string(won.index));
+        if (source_.areSolvedMarksStored()) discardSavedGame();
         showResult(GameResultScene::createResult(kLevelsBack, won.level, puzzle(), source_.hasNextPuzzle(won.index),
                                                  win.nextPuzzle, pointsDue));
     }
@@ -98,7 +105,7 @@ public:
             DailyResultText{.date = date_, .seconds = std::to_string(win.seconds)}.save();
             MonthPassFile::markWon(date_);
         }
-        discardSavedGame();
+        if (areSettingsStored()) discardSavedGame();
         showResult(GameResultScene::createDailyResult(kLevelsBack, puzzle()->level, puzzle(), win.seconds, date_, first,
                                                       /*pastDay=*/false));
     }
@@ -139,10 +146,10 @@ public:
 
     void finish(const Win& win) override {
         const bool atFrontier = stage_->isCurrent;
-        discardSavedGame();
         if (atFrontier) {
             NotificationCenter::postNotification(notification::kGuankaFinished, std::to_string(stage_->index));
         }
+        if (areSettingsStored()) discardSavedGame();
         showResult(GameResultScene::createGuankaFightResult(kLevelsBack, puzzle(), stage_->index, atFrontier,
                                                             stage_->index < stage_->lastIndex, win.nextStage));
     }

@@ -59,6 +59,12 @@ std::vector<std::string> cellsFor(const PuzzleItem& puzzle, std::string_view tex
     return cells;
 }
 
+/// A win writes a picture there, so a damaged file must not be able to name just any folder.
+bool isThumbnailFolder(const std::string& path) {
+    const std::string records = KbFileUtil::getPuzzlePassRecordDirectory();
+    return path.starts_with(records) && path.find("/../", records.size() - 1) == std::string::npos;
+}
+
 std::string joined(const std::vector<std::string>& cells) {
     std::string text;
     for (const std::string& cell : cells) text.append(text.empty() ? "" : " ").append(cell);
@@ -164,7 +170,7 @@ void UnfinishedGameFile::describe(PuzzleItem& puzzle) const {
     take(key::kTitle, puzzle.title);
     take(key::kName, puzzle.name);
     take(key::kCollectionPath, puzzle.collectionPath);
-    take(key::kThumbnailFolder, puzzle.thumbnailFolder);
+    if (isThumbnailFolder(text(key::kThumbnailFolder))) puzzle.thumbnailFolder = text(key::kThumbnailFolder);
     puzzle.level = number(key::kLevel).value_or(puzzle.level);
     puzzle.passed = number(key::kPassed).value_or(puzzle.passed) != 0;
     puzzle.isMore = number(key::kFromPack).value_or(puzzle.isMore) != 0;
