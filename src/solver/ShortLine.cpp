@@ -45,7 +45,7 @@ void forEachBit(std::uint64_t bits, Visit visit) {
 
 Positions cellsAllowing(std::span<const CellMask> cells, int color) {
     Positions found = 0;
-    for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) found = found * 2 + ((*cell >> color) & 1);
+    for (std::size_t i = cells.size(); i-- > 0;) found = found * 2 + ((cells[i] >> color) & 1);
     return found;
 }
 

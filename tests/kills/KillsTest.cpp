@@ -36,7 +36,6 @@ struct Progress {
             EXPECT_TRUE(content.isMap()) << name << " is damaged";
             return content.asMap();
         };
-        // The saved game first: a win deletes it before it sets the mark.
         savedGame = read("RootDirectory/saveblack.dat");
         const ValueMap passFile = read("RootDirectory/puzzlepass/exercise_black_5x5.txt");
         for (const Value& mark : valueForKey(passFile, "data").asArray()) solved += mark.asInt();
@@ -170,6 +169,9 @@ TEST_F(Endurance, KillsLoseNothingThatWasWritten) {
             const float share = writes == INT_MAX ? std::uniform_real_distribution<float>()(random) : 1;
             awaitWrite(data.path(), writes, share * sitting.seconds);
             ASSERT_EQ(game.finish(SIGKILL), 128 + SIGKILL) << "the game had ended by itself";
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path())) {
+                inMidWrite += entry.path().filename().string().starts_with(".unfinished");
+            }
 
             const Progress after(data.path());
             EXPECT_GE(after.solved, before.solved);
@@ -178,9 +180,6 @@ TEST_F(Endurance, KillsLoseNothingThatWasWritten) {
             if (!before.savedGame.empty() && after.savedGame.empty()) {
                 EXPECT_GT(after.solved, before.solved) << "a saved game is gone without its win";
             }
-        }
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path())) {
-            inMidWrite += entry.path().filename().string().starts_with(".unfinished");
         }
         const Progress before(data.path());
         playToTheEnd(Sitting(desktop, data.path()), data.path());

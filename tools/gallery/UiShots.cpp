@@ -141,6 +141,7 @@ void addPromoteDialog(Page& page) {
 
 std::vector<KbMenuItem> rangeItems(int count) {
     std::vector<KbMenuItem> items;
+    items.reserve(count);
     for (int k = 0; k < count; ++k) {
         items.push_back({.title = fmt::format("{} - {}", 360 * k + 1, 360 * (k + 1)), .highlight = k == 1});
     }

@@ -25,6 +25,7 @@ std::string cluesText(const Cells& cells, bool colour) {
 
 std::string paletteField(const std::vector<Rgb>& palette) {
     std::vector<std::string> colours;
+    colours.reserve(palette.size());
     for (const Rgb& c : palette) colours.push_back(fmt::format("#{:02x}{:02x}{:02x}", c.red, c.green, c.blue));
     return colours.empty() ? "" : fmt::format("{};", fmt::join(colours, " "));
 }

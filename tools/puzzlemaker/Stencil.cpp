@@ -77,7 +77,7 @@ Stencil colourStencil(const Grid<Pixel>& glyph) {
     stencil.inkCount = static_cast<int>(stencil.palette.size()) + 1;
     hollowOutWhite(stencil, glyph);
     const auto inked = static_cast<float>(std::ranges::count_if(glyph.values, &Pixel::opaque));
-    for (Ink ink = 1; ink < stencil.inkCount; ++ink) {
+    for (int ink = 1; ink < stencil.inkCount; ++ink) {
         const float share = static_cast<float>(std::ranges::count(stencil.pixels.values, ink)) / inked;
         stencil.weights[ink] = share < kDetailShare ? kDetailWeight : 1;
     }

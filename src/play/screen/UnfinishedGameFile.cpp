@@ -156,9 +156,9 @@ bool UnfinishedGameFile::belongsTo(std::string_view collectionPath, int puzzleIn
 }
 
 std::shared_ptr<PuzzleItem> UnfinishedGameFile::puzzle() const {
-    const auto type = number(key::kType);
+    const int type = number(key::kType).value_or(-1);
     if (type != PuzzleTypeBlack && type != PuzzleTypeColor) return nullptr;
-    auto puzzle = PuzzleItem::parsePuzzle(text(key::kRecord), static_cast<PuzzleType>(*type));
+    auto puzzle = PuzzleItem::parsePuzzle(text(key::kRecord), static_cast<PuzzleType>(type));
     if (puzzle) describe(*puzzle);
     return puzzle;
 }
