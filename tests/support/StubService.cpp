@@ -8,11 +8,6 @@
 
 #include <httplib.h>
 
-// The HTTP library is not instrumented, so ThreadSanitizer cannot see how it guards its own statics.
-extern "C" const char* __tsan_default_suppressions() {
-    return "race:libcpp-httplib.so\n";
-}
-
 namespace pixtarn {
 namespace {
 
