@@ -24,7 +24,7 @@ PlayRoutes playRoutes() {
         .account = MeScene::createScene,
         .settings = SettingScene::createScene,
         .scoreRanking = [] { return RankingScene::createScene(RankingPageTypeScore); },
-        .help = [] { return FirstHelpScene::createScene(false); },
+        .help = [] { return FirstHelpScene::createScene(); },
     };
 }
 

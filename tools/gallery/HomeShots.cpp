@@ -39,7 +39,7 @@ void showSavedGame(Driver& driver) {
 
 Shot ofHelpPage(int number) {
     return {fmt::format("help-{}", number), [number](Driver& driver) {
-                driver.show(FirstHelpScene::createScene(true));
+                driver.show(FirstHelpScene::createScene(HelloWorld::createScene));
                 for (int page = 1; page < number; ++page) {
                     driver.drag({visibleSize().width - 100, 1280}, {100, 1280});
                     driver.advance(1s);

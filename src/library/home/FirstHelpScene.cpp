@@ -1,6 +1,5 @@
 #include "library/home/FirstHelpScene.h"
 
-#include "library/home/HelloWorld.h"
 #include "library/home/HelpPages.h"
 #include "platform/scene/Runtime.h"
 #include "platform/widgets/PageView.h"
@@ -21,17 +20,12 @@ constexpr int kHighlightTag = 0;
 
 }  // namespace
 
-FirstHelpScene::FirstHelpScene(bool firstRun) : SceneBase2(SceneSwitchTypeFade) {
-    init(firstRun);
-}
-
-Ref<Scene> FirstHelpScene::createScene(bool firstRun) {
-    return Scene::create(std::make_shared<FirstHelpScene>(firstRun));
-}
-
-void FirstHelpScene::init(bool firstRun) {
-    isFirstRun_ = firstRun;
+FirstHelpScene::FirstHelpScene(MainPageMaker mainPage) : SceneBase2(SceneSwitchTypeFade), mainPage_(mainPage) {
     viewDidLoad();
+}
+
+Ref<Scene> FirstHelpScene::createScene(MainPageMaker mainPage) {
+    return Scene::create(std::make_shared<FirstHelpScene>(mainPage));
 }
 
 void FirstHelpScene::viewDidLoad() {
@@ -43,7 +37,7 @@ void FirstHelpScene::viewDidLoad() {
     addCornerButton();
 
     auto playButton = Image9SpriteButton::createButton({700, 160}, "frame-btn-back.png", "frame-btn-back.png",
-                                                       getLocalString(isFirstRun_ ? "PLAY" : "Done"),
+                                                       getLocalString(isFirstRun() ? "PLAY" : "Done"),
                                                        ColorDef::getCommonBlueColor(), [this] { startPlayClicked(); });
     playButton->place(anchor::kBottom, {width() / 2, dots_->position().y + dots_->height() + 280});
 
@@ -76,7 +70,7 @@ Ref<Layer> FirstHelpScene::createDiandian(int count, int selected) {
 
 void FirstHelpScene::addCornerButton() {
     auto button = TextButton::createButton(
-        {300, 150}, getLocalString(isFirstRun_ ? "HELP_SCENE_SKIP" : "Done"), ColorDef::getOldChallengeJingjuTexColor,
+        {300, 150}, getLocalString(isFirstRun() ? "HELP_SCENE_SKIP" : "Done"), ColorDef::getOldChallengeJingjuTexColor,
         ColorDef::getDialogBtnTextPressColor, 50, [this] { skipBtnClicked(); }, TextAlign::Right);
     addChild(std::move(button))->place(anchor::kTopRight, {width() - 40, height() - 5});
 }
@@ -91,8 +85,8 @@ void FirstHelpScene::didPageTurning() {
 
 void FirstHelpScene::skipBtnClicked() {
     navigate([this] {
-        if (isFirstRun_) {
-            sceneStack().replaceScene(HelloWorld::createScene(), transition::kSlowFade);
+        if (isFirstRun()) {
+            sceneStack().replaceScene(mainPage_(), transition::kSlowFade);
         } else {
             goback();
         }

@@ -11,14 +11,17 @@ class PageView;
 /// otherwise it is pushed, and goes back to its opener.
 class FirstHelpScene final : public SceneBase2 {
 public:
-    explicit FirstHelpScene(bool firstRun);
-    [[nodiscard]] static Ref<Scene> createScene(bool firstRun);
+    using MainPageMaker = Ref<Scene> (*)();
+
+    /// Only the first run names a main page to give way to.
+    explicit FirstHelpScene(MainPageMaker mainPage);
+    [[nodiscard]] static Ref<Scene> createScene(MainPageMaker mainPage = nullptr);
 
     /// Moves the highlight onto a dot, counted from 1, without turning the page.
     void selectPage(int index);
 
 private:
-    void init(bool firstRun);
+    [[nodiscard]] bool isFirstRun() const { return mainPage_ != nullptr; }
     void viewDidLoad();
     [[nodiscard]] static Ref<Label> createHeadLabel(std::string text);
     [[nodiscard]] static Ref<Layer> createDiandian(int count, int selected);
@@ -31,7 +34,7 @@ private:
 
     PageView* pageView_ = nullptr;
     Layer* dots_ = nullptr;
-    bool isFirstRun_ = false;
+    MainPageMaker mainPage_;
 };
 
 }  // namespace pixtarn

@@ -21,7 +21,7 @@ constexpr MenuRow kRows[] = {
     {"ME", MeScene::createScene},
     {"MENU_LIST_PAGE_TABLE_ITEM_SETTING", SettingScene::createScene},
     {"MENU_LIST_PAGE_TABLE_ITEM_RANKING", [] { return RankingScene::createScene(RankingPageTypeScore); }},
-    {"MENU_TITLE_HELP", [] { return FirstHelpScene::createScene(false); }},
+    {"MENU_TITLE_HELP", [] { return FirstHelpScene::createScene(); }},
     {"MENU_LIST_PAGE_TABLE_ITEM_ABOUT", AboutScene::createScene},
 };
 

@@ -58,8 +58,9 @@ void SplashScene::viewDidLoad() {
 void SplashScene::goToMainView() {
     const bool firstLaunch = KbUserDefault::readInt(setting::kAppFirstTimeOpen, 1) != 0;
     if (firstLaunch) KbUserDefault::saveInt(0, setting::kAppFirstTimeOpen);
-    sceneStack().replaceScene(firstLaunch ? FirstHelpScene::createScene(true) : HelloWorld::createScene(),
-                              transition::kSlowFade);
+    sceneStack().replaceScene(
+        firstLaunch ? FirstHelpScene::createScene(HelloWorld::createScene) : HelloWorld::createScene(),
+        transition::kSlowFade);
 }
 
 }  // namespace pixtarn
