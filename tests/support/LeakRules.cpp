@@ -11,6 +11,12 @@ const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+// The sanitizer guesses the size of a loaded driver's thread-local block from its address. Now and then it guesses
+// wrong, and the leak search crashes.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 // The graphics driver must stay loaded for the rules above to recognise it.
 int dlclose(void*) {
     return 0;
