@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <utility>
 
+#include <arpa/inet.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -35,8 +36,23 @@ bool waitUntilReady(int socket, short events, int stopEvent, std::chrono::millis
     return ready > 0 && watched[1].revents == 0;
 }
 
-Connection::Connection(Descriptor socket, int stopEvent)
-    : socket_(std::move(socket)), stopEvent_(stopEvent), readDeadline_(Clock::now() + kRequestTime) {}
+std::optional<std::string> normalAddress(std::string_view text) {
+    const std::string terminated(text);
+    in6_addr address{};
+    std::array<char, INET6_ADDRSTRLEN> written{};
+    if (inet_pton(AF_INET, terminated.c_str(), &address) == 1) {
+        return inet_ntop(AF_INET, &address, written.data(), written.size());
+    }
+    if (inet_pton(AF_INET6, terminated.c_str(), &address) != 1) return std::nullopt;
+    if (IN6_IS_ADDR_V4MAPPED(&address)) return inet_ntop(AF_INET, &address.s6_addr[12], written.data(), written.size());
+    return inet_ntop(AF_INET6, &address, written.data(), written.size());
+}
+
+Connection::Connection(Descriptor socket, std::string peer, int stopEvent)
+    : socket_(std::move(socket)),
+      peer_(std::move(peer)),
+      stopEvent_(stopEvent),
+      readDeadline_(Clock::now() + kRequestTime) {}
 
 void Connection::finish() {
     shutdown(socket_.get(), SHUT_WR);
@@ -44,6 +60,11 @@ void Connection::finish() {
     do {
         unread_ = {};
     } while (receive() > 0);
+}
+
+void Connection::get_remote_ip_and_port(std::string& ip, int& port) const {
+    ip = peer_;
+    port = 0;
 }
 
 bool Connection::is_readable() const {

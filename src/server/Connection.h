@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ private:
     int number_;
 };
 
+/// An IP address in the usual text form, an IPv4 address mapped into IPv6 written as IPv4; nothing for a text that
+/// is no address.
+[[nodiscard]] std::optional<std::string> normalAddress(std::string_view text);
+
 /// Sleeps until `socket` is ready for the poll `events`. False once `stopEvent` is readable or the time is up; a
 /// negative time-out never is.
 [[nodiscard]] bool waitUntilReady(int socket, short events, int stopEvent, std::chrono::milliseconds timeout);
@@ -30,7 +35,8 @@ private:
 /// the time that the whole request may take, and stops waiting the moment the server stops.
 class Connection : public httplib::Stream {
 public:
-    Connection(Descriptor socket, int stopEvent);
+    /// `peer` is the address of the other end.
+    Connection(Descriptor socket, std::string peer, int stopEvent);
 
     /// Ends the answer and discards what the peer still sends: closing on unread bytes would reset the connection
     /// and lose the answer.
@@ -42,14 +48,14 @@ public:
     ssize_t write(const char* bytes, size_t size) override;
     socket_t socket() const override { return socket_.get(); }
 
-    // No operation asks who is calling.
-    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_remote_ip_and_port(std::string& ip, int& port) const override;
     void get_local_ip_and_port(std::string&, int&) const override {}
 
 private:
     ssize_t receive();
 
     Descriptor socket_;
+    std::string peer_;
     int stopEvent_;
     std::chrono::steady_clock::time_point readDeadline_;
     std::array<char, 4096> buffer_{};

@@ -1,6 +1,5 @@
 #include "server/Credentials.h"
 
-#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -9,11 +8,8 @@
 namespace pixtarn::server {
 namespace {
 
-constexpr int kFreeFailures = 5;
-constexpr int kMostDoublings = 7;
-constexpr std::time_t kFirstRestSeconds = 2;
-constexpr std::time_t kRememberedSeconds = 3600;
-constexpr int kLongestQueue = 32;
+constexpr int kFreeFailuresFromOneClient = 5;
+constexpr int kFreeFailuresFromAnywhere = 100;
 
 using Bits256 = std::array<unsigned char, 32>;
 
@@ -36,54 +32,49 @@ std::string hashToken(std::string_view token) {
     return toHex(digest);
 }
 
-bool LoginThrottle::allows(const std::string& name, std::time_t now) const {
-    const auto found = failures_.find(name);
-    if (found == failures_.end() || found->second.count < kFreeFailures) return true;
-    const auto [count, last] = found->second;
-    return now >= last + (kFirstRestSeconds << std::min(count - kFreeFailures, kMostDoublings));
-}
-
-void LoginThrottle::recordFailure(const std::string& name, std::time_t now) {
-    std::erase_if(failures_, [now](const auto& entry) { return now - entry.second.last > kRememberedSeconds; });
-    Failures& failures = failures_[name];
-    ++failures.count;
-    failures.last = now;
-}
-
-void LoginThrottle::forget(const std::string& name) {
-    failures_.erase(name);
-}
-
-Passwords::Passwords(bool cheap) : cheap_(cheap) {
+Passwords::Passwords(bool cheap)
+    : cheap_(cheap), byNameAndClient_(kFreeFailuresFromOneClient), byName_(kFreeFailuresFromAnywhere) {
     if (sodium_init() < 0) throw std::runtime_error("cannot initialise libsodium");
 }
 
-std::optional<std::string> Passwords::hash(std::string_view password) {
-    const auto turn = waitForTurn();
+std::optional<std::string> Passwords::hash(const std::string& client, std::string_view password) {
+    const auto turn = slots_.take(client);
     return turn ? computeHash(password) : std::nullopt;
 }
 
-Passwords::Verdict Passwords::check(const std::string& name, std::string_view password, const std::string& storedHash,
-                                    std::time_t now) {
-    // The throttle is asked within the turn, so guesses sent side by side gain nothing.
-    const auto turn = waitForTurn();
-    if (!turn || !throttle_.allows(name, now)) return Verdict::TryLater;
-
-    if (storedHash.empty()) {
-        if (!computeHash(password)) return Verdict::TryLater;
-    } else if (crypto_pwhash_str_verify(storedHash.c_str(), password.data(), password.size()) == 0) {
-        throttle_.forget(name);
-        return Verdict::Right;
-    }
-    throttle_.recordFailure(name, now);
-    return Verdict::Wrong;
+Passwords::Verdict Passwords::check(const std::string& name, const std::string& client, std::string_view password,
+                                    const std::string& storedHash, std::time_t now) {
+    if (!beginTry(name, client, now)) return Verdict::TryLater;
+    const Verdict verdict = verify(client, password, storedHash);
+    endTry(name, client, verdict, now);
+    return verdict;
 }
 
-std::unique_lock<std::mutex> Passwords::waitForTurn() {
-    std::unique_lock turn(mutex_, std::defer_lock);
-    if (++waiting_ <= kLongestQueue) turn.lock();
-    --waiting_;
-    return turn;
+Passwords::Verdict Passwords::verify(const std::string& client, std::string_view password,
+                                     const std::string& storedHash) {
+    const auto turn = slots_.take(client);
+    if (!turn) return Verdict::TryLater;
+    if (storedHash.empty()) return computeHash(password) ? Verdict::Wrong : Verdict::TryLater;
+    const bool right = crypto_pwhash_str_verify(storedHash.c_str(), password.data(), password.size()) == 0;
+    return right ? Verdict::Right : Verdict::Wrong;
+}
+
+bool Passwords::beginTry(const std::string& name, const std::string& client, std::time_t now) {
+    const std::lock_guard lock(throttleMutex_);
+    if (!byName_.begin(name, now)) return false;
+    if (byNameAndClient_.begin(client + '\0' + name, now)) return true;
+    byName_.end(name, LoginThrottle::Outcome::Undecided, now);
+    return false;
+}
+
+void Passwords::endTry(const std::string& name, const std::string& client, Verdict verdict, std::time_t now) {
+    using Outcome = LoginThrottle::Outcome;
+    const auto outcome = verdict == Verdict::Right   ? Outcome::Right
+                         : verdict == Verdict::Wrong ? Outcome::Wrong
+                                                     : Outcome::Undecided;
+    const std::lock_guard lock(throttleMutex_);
+    byName_.end(name, outcome, now);
+    byNameAndClient_.end(client + '\0' + name, outcome, now);
 }
 
 std::optional<std::string> Passwords::computeHash(std::string_view password) const {

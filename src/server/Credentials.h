@@ -1,12 +1,12 @@
 #pragma once
 
-#include <atomic>
 #include <ctime>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "server/Fairness.h"
 
 namespace pixtarn::server {
 
@@ -15,45 +15,32 @@ namespace pixtarn::server {
 /// The form in which a token is stored.
 [[nodiscard]] std::string hashToken(std::string_view token);
 
-/// After five failed logins in a row a name must rest, twice as long after each further failure.
-class LoginThrottle {
-public:
-    [[nodiscard]] bool allows(const std::string& name, std::time_t now) const;
-    void recordFailure(const std::string& name, std::time_t now);
-    void forget(const std::string& name);
-
-private:
-    struct Failures {
-        int count = 0;
-        std::time_t last = 0;
-    };
-
-    std::map<std::string, Failures> failures_;
-};
-
-/// Makes and checks Argon2id hashes for any number of threads. One hash takes 64 MB, so they are computed one at a
-/// time, and callers are turned away when too many are waiting.
+/// Makes and checks Argon2id hashes for any number of threads, sharing the work fairly between clients (see
+/// `HashingSlots`). Failed logins are throttled for each name and client, and, much later, for each name from
+/// whatever client, which stops guessing spread over many addresses.
 class Passwords {
 public:
     enum class Verdict { Right, Wrong, TryLater };
 
     explicit Passwords(bool cheap);
 
-    /// Nothing when the server is too busy.
-    [[nodiscard]] std::optional<std::string> hash(std::string_view password);
+    /// Nothing when the server or the client is too busy.
+    [[nodiscard]] std::optional<std::string> hash(const std::string& client, std::string_view password);
     /// An empty `storedHash` stands for a name that cannot log in; it takes as long as any other.
-    [[nodiscard]] Verdict check(const std::string& name, std::string_view password, const std::string& storedHash,
-                                std::time_t now);
+    [[nodiscard]] Verdict check(const std::string& name, const std::string& client, std::string_view password,
+                                const std::string& storedHash, std::time_t now);
 
 private:
-    /// Holds the lock, unless the queue for it was full.
-    [[nodiscard]] std::unique_lock<std::mutex> waitForTurn();
+    [[nodiscard]] bool beginTry(const std::string& name, const std::string& client, std::time_t now);
+    [[nodiscard]] Verdict verify(const std::string& client, std::string_view password, const std::string& storedHash);
+    void endTry(const std::string& name, const std::string& client, Verdict verdict, std::time_t now);
     [[nodiscard]] std::optional<std::string> computeHash(std::string_view password) const;
 
     const bool cheap_;
-    std::atomic<int> waiting_ = 0;
-    std::mutex mutex_;
-    LoginThrottle throttle_;
+    HashingSlots slots_;
+    std::mutex throttleMutex_;
+    LoginThrottle byNameAndClient_;
+    LoginThrottle byName_;
 };
 
 }  // namespace pixtarn::server

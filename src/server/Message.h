@@ -11,6 +11,8 @@ struct Request {
     std::string path;
     std::map<std::string, std::string> query;
     std::string body;
+    /// Who sent it, as an IP address: the peer's, or the one that a trusted proxy names.
+    std::string client;
 };
 
 struct Response {

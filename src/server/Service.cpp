@@ -10,6 +10,7 @@
 #include <sodium.h>
 
 #include "server/Calendar.h"
+#include "server/Names.h"
 
 namespace pixtarn::server {
 namespace {
@@ -33,13 +34,13 @@ constexpr std::size_t kLongestPassword = 128;
 
 constexpr std::string_view kDailyFolder = "raverirevuredaz/";
 
-Store openStore(const std::filesystem::path& folder) {
+Store openStore(const std::filesystem::path& folder, std::function<std::time_t()> clock) {
     const std::string path = folder / "service.db";
     try {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         if (error) throw std::runtime_error(error.message());
-        return Store(path);
+        return Store(path, std::move(clock));
     } catch (const std::exception& failure) {
         throw std::runtime_error(fmt::format("cannot use the database {}: {}", path, failure.what()));
     }
@@ -84,7 +85,7 @@ SamplePlayer makeSample(Board board) {
 Service::Service(const Options& options)
     : options_(options),
       passwords_(options.cheapPasswordHashes),
-      store_(openStore(options.dataFolder)),
+      store_(openStore(options.dataFolder, [this] { return now(); })),
       files_(options.filesFolder) {
     tzset();  // Now, rather than on whichever thread first asks for the date.
 }
@@ -93,7 +94,7 @@ Response Service::handle(const Request& request) {
     struct Route {
         std::string_view method;
         std::string_view path;
-        Response (Service::*operation)(const Fields&);
+        Response (Service::*operation)(const Fields&, const std::string& client);
     };
     static constexpr Route kRoutes[] = {
         {"GET", "/myweb/fcexist.action", &Service::checkName},
@@ -117,8 +118,8 @@ Response Service::handle(const Request& request) {
     if (route == std::end(kRoutes)) return answers::httpError(kNotFound);
     if (route->method != request.method) return answers::httpError(kMethodNotAllowed);
     try {
-        return (this->*route->operation)(route->method == "POST" ? Fields::fromJson(request.body)
-                                                                 : Fields(request.query));
+        return (this->*route->operation)(
+            route->method == "POST" ? Fields::fromJson(request.body) : Fields(request.query), request.client);
     } catch (const std::exception& failure) {
         // Nothing of the request is logged: queries and bodies carry tokens and passwords.
         std::fputs(fmt::format("{} failed: {}\n", route->path, failure.what()).c_str(), stderr);
@@ -126,23 +127,25 @@ Response Service::handle(const Request& request) {
     }
 }
 
-Response Service::checkName(const Fields& query) {
+Response Service::checkName(const Fields& query, const std::string&) {
     const auto name = query.decoded("username");
-    if (!name || !isValidName(*name)) return answers::status(NameStatus::Invalid);
-    return answers::status(store_.passwordHashOf(*name) ? NameStatus::Taken : NameStatus::Free);
+    if (!name || !isValidNewName(*name)) return answers::status(NameStatus::Invalid);
+    return answers::status(store_.isTaken(*name) ? NameStatus::Taken : NameStatus::Free);
 }
 
-Response Service::registerAccount(const Fields& body) {
+Response Service::registerAccount(const Fields& body, const std::string& client) {
     const auto name = body.decoded("name");
     const auto password = body.decoded("pwd");
     const auto head = body.decimal("head", kHeads);
     const auto score = body.number("score", kScores);
     const auto stage = body.number("guanka", kStages);
-    if (!name || !isValidName(*name) || !password || !isValidPassword(*password) || !head || !score || !stage) {
+    if (!name || !isValidNewName(*name) || !password || !isValidPassword(*password) || !head || !score || !stage) {
         return answers::status(Status::Refused);
     }
+    if (store_.isTaken(*name)) return answers::status(Status::NameTaken);
+    if (!registrations_.allows(client, now())) return answers::status(Status::Refused);
 
-    const auto passwordHash = passwords_.hash(*password);
+    const auto passwordHash = passwords_.hash(client, *password);
     if (!passwordHash) return answers::status(Status::Refused);
     const Player player{*name, *head, *score, *stage};
     const std::string token = makeToken();
@@ -150,14 +153,15 @@ Response Service::registerAccount(const Fields& body) {
     return answers::account(player, token);
 }
 
-Response Service::logIn(const Fields& body) {
+Response Service::logIn(const Fields& body, const std::string& client) {
     const auto name = body.decoded("name");
     const auto password = body.decoded("pwd");
     if (!name || !password) return answers::status(Status::Refused);
-    if (!isValidName(*name) || !isValidPassword(*password)) return answers::status(Status::Rejected);
+    // Names from before the rules on new names were made still log in.
+    if (!isWellFormedName(*name) || !isValidPassword(*password)) return answers::status(Status::Rejected);
 
     const std::string passwordHash = store_.passwordHashOf(*name).value_or("");
-    const auto verdict = passwords_.check(*name, *password, passwordHash, now());
+    const auto verdict = passwords_.check(*name, client, *password, passwordHash, now());
     if (verdict == Passwords::Verdict::TryLater) return answers::status(Status::Refused);
     if (verdict == Passwords::Verdict::Wrong) return answers::status(Status::Rejected);
 
@@ -166,7 +170,7 @@ Response Service::logIn(const Fields& body) {
     return player ? answers::account(*player, token) : answers::status(Status::Rejected);
 }
 
-Response Service::uploadStatus(const Fields& body) {
+Response Service::uploadStatus(const Fields& body, const std::string&) {
     const auto token = body.text("token");
     const auto score = body.number("score", kScores);
     const auto stage = body.number("guanka", kStages);
@@ -174,23 +178,23 @@ Response Service::uploadStatus(const Fields& body) {
     return answers::status(okIfTokenKnown(store_.raiseProgress(*token, *score, *stage)));
 }
 
-Response Service::uploadDaily(const Fields& body) {
+Response Service::uploadDaily(const Fields& body, const std::string&) {
     return answers::status(recordDaily(body));
 }
 
-Response Service::updateHead(const Fields& query) {
+Response Service::updateHead(const Fields& query, const std::string&) {
     const auto token = query.text("token");
     const auto head = query.decimal("head", kHeads);
     if (!token || !head) return answers::status(Status::Refused);
     return answers::status(okIfTokenKnown(store_.setHead(*token, *head)));
 }
 
-Response Service::deleteAccount(const Fields& body) {
+Response Service::deleteAccount(const Fields& body, const std::string&) {
     const auto token = body.text("token");
     return answers::status(token ? okIfTokenKnown(store_.deleteAccount(*token)) : Status::Refused);
 }
 
-Response Service::progressRanking(const Fields& query) {
+Response Service::progressRanking(const Fields& query, const std::string&) {
     const auto type = query.decimal("type", {0, 1});
     const auto page = readPageRequest(query);
     if (!type || !page) return answers::status(Status::Refused);
@@ -198,7 +202,7 @@ Response Service::progressRanking(const Fields& query) {
 }
 
 // The game takes any daily ranking with HTTP status 200 for a success, so these two fail with 400.
-Response Service::todaysRanking(const Fields& query) {
+Response Service::todaysRanking(const Fields& query, const std::string&) {
     const auto day = today();
     const auto page = readPageRequest(query);
     if (!day || !page) return answers::httpError(kBadRequest);
@@ -207,33 +211,33 @@ Response Service::todaysRanking(const Fields& query) {
     return answers::dailyRanking(store_.ranking(*day, *page), upload);
 }
 
-Response Service::pastRanking(const Fields& query) {
+Response Service::pastRanking(const Fields& query, const std::string&) {
     const auto day = dayUpToToday(query.text("dailydate").value_or(""));
     const auto page = readPageRequest(query);
     if (!day || !page) return answers::httpError(kBadRequest);
     return answers::dailyRanking(store_.ranking(*day, *page), Status::Ok);
 }
 
-Response Service::clock(const Fields&) {
+Response Service::clock(const Fields&, const std::string&) {
     return answers::date(localDate(now()));
 }
 
-Response Service::download(const Fields& query) {
+Response Service::download(const Fields& query, const std::string&) {
     const std::string name = query.text("name").value_or("");
     auto bytes = name.starts_with(kDailyFolder) ? dailyPuzzle(name) : files_.download(name);
     if (!bytes) return answers::httpError(kNotFound);
     return {.body = std::move(*bytes), .contentType = "application/octet-stream"};
 }
 
-Response Service::addSampleScores(const Fields& query) {
+Response Service::addSampleScores(const Fields& query, const std::string&) {
     return answers::code(addSamples(query.decimal("num", kSampleCounts), kScoreBoard));
 }
 
-Response Service::addSampleStages(const Fields& query) {
+Response Service::addSampleStages(const Fields& query, const std::string&) {
     return answers::code(addSamples(query.decimal("num", kSampleCounts), kStageBoard));
 }
 
-Response Service::addSampleDailies(const Fields& query) {
+Response Service::addSampleDailies(const Fields& query, const std::string&) {
     return answers::status(addSamples(query.decimal("n", kSampleCounts), today()));
 }
 

@@ -5,6 +5,7 @@
 
 #include "server/Answers.h"
 #include "server/Credentials.h"
+#include "server/Fairness.h"
 #include "server/Message.h"
 #include "server/Options.h"
 #include "server/ServiceFiles.h"
@@ -23,24 +24,24 @@ public:
     [[nodiscard]] Response handle(const Request& request);
 
 private:
-    Response checkName(const Fields& query);
-    Response registerAccount(const Fields& body);
-    Response logIn(const Fields& body);
-    Response uploadStatus(const Fields& body);
-    Response uploadDaily(const Fields& body);
-    Response updateHead(const Fields& query);
-    Response deleteAccount(const Fields& body);
+    Response checkName(const Fields& query, const std::string& client);
+    Response registerAccount(const Fields& body, const std::string& client);
+    Response logIn(const Fields& body, const std::string& client);
+    Response uploadStatus(const Fields& body, const std::string& client);
+    Response uploadDaily(const Fields& body, const std::string& client);
+    Response updateHead(const Fields& query, const std::string& client);
+    Response deleteAccount(const Fields& body, const std::string& client);
 
-    Response progressRanking(const Fields& query);
-    Response todaysRanking(const Fields& query);
-    Response pastRanking(const Fields& query);
+    Response progressRanking(const Fields& query, const std::string& client);
+    Response todaysRanking(const Fields& query, const std::string& client);
+    Response pastRanking(const Fields& query, const std::string& client);
 
-    Response clock(const Fields& query);
-    Response download(const Fields& query);
+    Response clock(const Fields& query, const std::string& client);
+    Response download(const Fields& query, const std::string& client);
 
-    Response addSampleScores(const Fields& query);
-    Response addSampleStages(const Fields& query);
-    Response addSampleDailies(const Fields& query);
+    Response addSampleScores(const Fields& query, const std::string& client);
+    Response addSampleStages(const Fields& query, const std::string& client);
+    Response addSampleDailies(const Fields& query, const std::string& client);
 
     answers::Status recordDaily(const Fields& fields);
     std::optional<std::string> dailyPuzzle(const std::string& name);
@@ -53,6 +54,7 @@ private:
 
     const Options options_;
     Passwords passwords_;
+    RegistrationLimit registrations_;
     Store store_;
     ServiceFiles files_;
 };

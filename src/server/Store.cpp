@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "server/Credentials.h"
+#include "server/Names.h"
 
 namespace pixtarn::server {
 namespace {
@@ -15,17 +16,22 @@ constexpr std::size_t kMostLeaderboards = 32;
 // A commit reaches the operating system before it is answered, so it survives the death of the process.
 constexpr const char* kSettings = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON";
 
-constexpr int kSchemaVersion = 1;
-// An improved result is a new row, so the ids of results tell who got there first.
+constexpr int kSchemaVersion = 2;
+// An improved result is a new row, so the ids of results tell who got there first; so do the ids of tokens. Names are
+// unique as typed, and new ones by `nameKey` too.
 constexpr const char* kSchema = R"(
     CREATE TABLE accounts (
         id INTEGER PRIMARY KEY,
         name TEXT NOT NULL UNIQUE,
         password_hash TEXT NOT NULL,
-        head INTEGER NOT NULL);
+        head INTEGER NOT NULL,
+        name_key TEXT NOT NULL);
+    CREATE INDEX accounts_by_key ON accounts (name_key);
     CREATE TABLE tokens (
-        hash TEXT PRIMARY KEY,
-        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE) WITHOUT ROWID;
+        id INTEGER PRIMARY KEY,
+        hash TEXT NOT NULL UNIQUE,
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        used INTEGER NOT NULL);
     CREATE INDEX tokens_by_account ON tokens (account);
     CREATE TABLE results (
         id INTEGER PRIMARY KEY,
@@ -34,8 +40,28 @@ constexpr const char* kSchema = R"(
         value INTEGER NOT NULL,
         UNIQUE (account, board));
     CREATE INDEX results_by_board ON results (board, value);
-    PRAGMA user_version = 1;
+    PRAGMA user_version = 2;
 )";
+
+// From the first version, whose names were unique byte for byte and whose tokens never expired. Names that share a
+// key keep their accounts; the keys are filled in afterwards. Every token counts as used at the upgrade.
+constexpr const char* kUpgradeFrom1 = R"(
+    ALTER TABLE accounts ADD COLUMN name_key TEXT NOT NULL DEFAULT '';
+    CREATE INDEX accounts_by_key ON accounts (name_key);
+    CREATE TABLE new_tokens (
+        id INTEGER PRIMARY KEY,
+        hash TEXT NOT NULL UNIQUE,
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        used INTEGER NOT NULL);
+    INSERT INTO new_tokens (hash, account, used) SELECT hash, account, 0 FROM tokens;
+    DROP TABLE tokens;
+    ALTER TABLE new_tokens RENAME TO tokens;
+    CREATE INDEX tokens_by_account ON tokens (account);
+    PRAGMA user_version = 2;
+)";
+
+constexpr std::time_t kTokenLifeSeconds = 90 * 24 * 60 * 60;
+constexpr int kTokensPerAccount = 10;
 
 bool isDaily(Board board) {
     return board >= 0;
@@ -65,16 +91,21 @@ auto Store::transact(const char* begin, Work work) {
 template <typename Change>
 bool Store::changeAccount(const std::string& token, Change change) {
     return transact(kWrite, [&] {
-        const auto account = ownerOf(token);
+        const auto account = useToken(token);
         if (account) change(*account);
         return account.has_value();
     });
 }
 
-Store::Store(const std::string& path) : database_(path) {
+Store::Store(const std::string& path, std::function<std::time_t()> clock)
+    : clock_(std::move(clock)), database_(path) {
     database_.runScript(kSettings);
     const auto version = transact(kWrite, [this] {
-        if (database_.scalar("PRAGMA user_version") == 0) database_.runScript(kSchema);
+        const auto found = database_.scalar("PRAGMA user_version");
+        if (found == 0) database_.runScript(kSchema);
+        if (found == 1) upgradeFrom1();
+        if (found > kSchemaVersion) return found;
+        database_.run("DELETE FROM tokens WHERE used < ?", clock_() - kTokenLifeSeconds);
         return database_.scalar("PRAGMA user_version");
     });
     if (version != kSchemaVersion) throw std::runtime_error("it was written by another version");
@@ -85,6 +116,10 @@ std::optional<std::string> Store::passwordHashOf(const std::string& name) {
         auto rows = database_.query("SELECT password_hash FROM accounts WHERE name = ?", name);
         return rows.next() ? std::optional(rows.text(0)) : std::nullopt;
     });
+}
+
+bool Store::isTaken(const std::string& name) {
+    return transact(kRead, [&] { return isTakenInside(name); });
 }
 
 bool Store::addAccount(const Player& player, const std::string& passwordHash, const std::string& token) {
@@ -146,13 +181,14 @@ bool Store::deleteAccount(const std::string& token) {
 }
 
 RankingPage Store::ranking(Board board, const PageRequest& request) {
-    return transact(kRead, [&] {
+    // Showing the player's own row is a use of the token.
+    return transact(request.token ? kWrite : kRead, [&] {
         const Leaderboard& order = leaderboard(board);
         const int end = std::min(request.first + request.count, order.size());
         RankingPage page{.hasMore = end < order.size()};
         for (int position = request.first; position < end; ++position) page.rows.push_back(rowAt(order, position));
 
-        const auto account = request.token ? ownerOf(*request.token) : std::nullopt;
+        const auto account = request.token ? useToken(*request.token) : std::nullopt;
         if (const auto own = account ? resultOf(*account, board) : std::nullopt) {
             page.own = rowAt(order, order.positionOf(entryOf(board, *own)));
         }
@@ -160,10 +196,26 @@ RankingPage Store::ranking(Board board, const PageRequest& request) {
     });
 }
 
+void Store::upgradeFrom1() {
+    database_.runScript(kUpgradeFrom1);
+    database_.run("UPDATE tokens SET used = ?", clock_());
+    std::vector<std::pair<AccountId, std::string>> names;
+    for (auto rows = database_.query("SELECT id, name FROM accounts"); rows.next();) {
+        names.emplace_back(rows.integer(0), rows.text(1));
+    }
+    for (const auto& [account, name] : names) {
+        database_.run("UPDATE accounts SET name_key = ? WHERE id = ?", nameKey(name), account);
+    }
+}
+
+bool Store::isTakenInside(const std::string& name) {
+    return database_.query("SELECT 1 FROM accounts WHERE name = ? OR name_key = ?", name, nameKey(name)).next();
+}
+
 std::optional<Store::AccountId> Store::insertAccount(const Player& player, const std::string& passwordHash) {
-    if (database_.query("SELECT 1 FROM accounts WHERE name = ?", player.name).next()) return std::nullopt;
-    database_.run("INSERT INTO accounts (name, password_hash, head) VALUES (?, ?, ?)", player.name, passwordHash,
-                  player.head);
+    if (isTakenInside(player.name)) return std::nullopt;
+    database_.run("INSERT INTO accounts (name, password_hash, head, name_key) VALUES (?, ?, ?, ?)", player.name,
+                  passwordHash, player.head, nameKey(player.name));
     const AccountId account = database_.lastInsertedId();
     insertResult(account, kScoreBoard, player.score);
     insertResult(account, kStageBoard, player.stage);
@@ -171,12 +223,19 @@ std::optional<Store::AccountId> Store::insertAccount(const Player& player, const
 }
 
 void Store::insertToken(AccountId account, const std::string& token) {
-    database_.run("INSERT INTO tokens (hash, account) VALUES (?, ?)", hashToken(token), account);
+    const std::time_t now = clock_();
+    database_.run("INSERT INTO tokens (hash, account, used) VALUES (?, ?, ?)", hashToken(token), account, now);
+    database_.run(R"(DELETE FROM tokens WHERE account = ?1 AND (used < ?2 OR id NOT IN
+                      (SELECT id FROM tokens WHERE account = ?1 ORDER BY id DESC LIMIT ?3)))",
+                  account, now - kTokenLifeSeconds, kTokensPerAccount);
 }
 
-std::optional<Store::AccountId> Store::ownerOf(const std::string& token) {
-    auto rows = database_.query("SELECT account FROM tokens WHERE hash = ?", hashToken(token));
-    return rows.next() ? std::optional(rows.integer(0)) : std::nullopt;
+std::optional<Store::AccountId> Store::useToken(const std::string& token) {
+    const std::time_t now = clock_();
+    auto rows = database_.query("SELECT id, account, used FROM tokens WHERE hash = ?", hashToken(token));
+    if (!rows.next() || rows.integer(2) < now - kTokenLifeSeconds) return std::nullopt;
+    if (rows.integer(2) < now) database_.run("UPDATE tokens SET used = ? WHERE id = ?", now, rows.integer(0));
+    return rows.integer(1);
 }
 
 std::optional<Store::Result> Store::resultOf(AccountId account, Board board) {

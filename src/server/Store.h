@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -60,18 +62,22 @@ struct RankingPage {
 /// the database throws `std::runtime_error` and changes nothing. Tokens are passed as the player sent them.
 class Store {
 public:
-    explicit Store(const std::string& path);
+    /// Upgrades a database of an earlier version. The `clock` gives the Unix time; it tells when a token was used.
+    Store(const std::string& path, std::function<std::time_t()> clock);
 
-    /// Nothing for a name that is free.
+    /// Nothing unless an account has exactly this name.
     [[nodiscard]] std::optional<std::string> passwordHashOf(const std::string& name);
-    /// False when the name is taken.
+    /// Whether an account has this name, or one that `nameKey` does not tell from it.
+    [[nodiscard]] bool isTaken(const std::string& name);
+    /// False when the name is taken (see `isTaken`).
     [[nodiscard]] bool addAccount(const Player& player, const std::string& passwordHash, const std::string& token);
     void addSamples(const std::vector<SamplePlayer>& samples);
     /// Nothing when the account whose password was checked has gone meanwhile.
     [[nodiscard]] std::optional<Player> logIn(const std::string& name, const std::string& passwordHash,
                                               const std::string& token);
 
-    // These four return false, and change nothing, for an unknown token.
+    // These four return false, and change nothing, for an unknown token. A token unused for 90 days is unknown; an
+    // account knows only its 10 newest.
     [[nodiscard]] bool raiseProgress(const std::string& token, int score, int stage);
     [[nodiscard]] bool addDailyResult(const std::string& token, DailyResult result);
     [[nodiscard]] bool setHead(const std::string& token, int head);
@@ -92,9 +98,12 @@ private:
     template <typename Change>
     bool changeAccount(const std::string& token, Change change);
 
+    void upgradeFrom1();
+    bool isTakenInside(const std::string& name);
     std::optional<AccountId> insertAccount(const Player& player, const std::string& passwordHash);
     void insertToken(AccountId account, const std::string& token);
-    std::optional<AccountId> ownerOf(const std::string& token);
+    /// The owner of a token that is still alive, which now counts as used.
+    std::optional<AccountId> useToken(const std::string& token);
 
     std::optional<Result> resultOf(AccountId account, Board board);
     int valueOf(AccountId account, Board board);
@@ -106,6 +115,7 @@ private:
     RankingRow rowAt(const Leaderboard& order, int position);
     static Leaderboard::Entry entryOf(Board board, Result result);
 
+    const std::function<std::time_t()> clock_;
     std::mutex mutex_;
     Database database_;
     /// The rankings asked for lately, kept in step with the table of results.

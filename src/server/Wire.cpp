@@ -11,12 +11,6 @@ namespace pixtarn::server {
 namespace {
 
 constexpr int kBase64Variant = sodium_base64_VARIANT_ORIGINAL;
-constexpr int kLongestName = 32;
-
-bool isControl(unsigned codePoint) {
-    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
-}
-
 /// Collects the members of a flat object and stops the parser at anything else, so nesting cannot exhaust the stack.
 struct FlatObjectReader : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, FlatObjectReader> {
     static bool Default() { return false; }
@@ -66,16 +60,6 @@ std::optional<std::string> decodeBase64(std::string_view text) {
     }
     bytes.resize(size);
     return bytes;
-}
-
-bool isValidName(std::string_view name) {
-    rapidjson::MemoryStream stream(name.data(), name.size());
-    int length = 0;
-    for (; stream.Tell() < name.size(); ++length) {
-        unsigned codePoint = 0;
-        if (!rapidjson::UTF8<>::Decode(stream, &codePoint) || isControl(codePoint)) return false;
-    }
-    return length >= 1 && length <= kLongestName;
 }
 
 Fields::Fields(Values texts, Values numbers) : texts_(std::move(texts)), numbers_(std::move(numbers)) {}

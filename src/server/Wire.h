@@ -19,9 +19,6 @@ struct Range {
 [[nodiscard]] std::string encodeBase64(std::string_view bytes);
 [[nodiscard]] std::optional<std::string> decodeBase64(std::string_view text);
 
-/// Whether the bytes are 1 to 32 characters of valid UTF-8 without a control character.
-[[nodiscard]] bool isValidName(std::string_view name);
-
 /// The named values of a query or of a JSON body. A value that is missing, of another type or out of range reads as
 /// nothing.
 class Fields {

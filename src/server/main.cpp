@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "server/Connection.h"
 #include "server/Server.h"
 #include "server/Wire.h"
 
@@ -57,10 +58,18 @@ int main(int argc, char** argv) {
     app.add_option("--listen", address, "Where to listen; port 0 takes any free one")->type_name("HOST:PORT");
     app.add_option("--data", options.dataFolder, "Folder of the database")->type_name("DIR");
     app.add_option("--files", options.filesFolder, "Folder of the packs and daily puzzles")->type_name("DIR");
+    std::string trustedProxy;
+    app.add_option("--trusted-proxy", trustedProxy, "The proxy whose X-Forwarded-For names the client")
+        ->type_name("ADDR");
     app.add_flag("--allow-test-calls", options.allowTestCalls, "Let anybody create sample players");
     CLI11_PARSE(app, argc, argv);
 
     if (!readAddress(address, options)) return fail(fmt::format("--listen takes HOST:PORT, not \"{}\"", address));
+    if (!trustedProxy.empty()) {
+        const auto proxy = normalAddress(trustedProxy);
+        if (!proxy) return fail(fmt::format("--trusted-proxy takes an IP address, not \"{}\"", trustedProxy));
+        options.trustedProxy = *proxy;
+    }
     if (std::error_code error; !fs::is_directory(options.filesFolder, error)) {
         return fail(fmt::format("there is no files folder at {}", options.filesFolder));
     }
