@@ -1,5 +1,7 @@
 #include "online/Account.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "platform/io/Base64.h"
@@ -44,7 +46,17 @@ std::string headImage(int index) {
 }
 
 std::string decodeUserName(std::string_view base64Name) {
-    return makeValidUtf8(base64Decode(base64Name).value_or(std::string(base64Name)));
+    // Every way of ending a line, so that no name can spread over several; CR LF counts as one.
+    constexpr std::string_view kLineBreaks[] = {"\r\n", "\n", "\r", "\v", "\f", "\u0085", "\u2028", "\u2029"};
+    const std::string name = makeValidUtf8(base64Decode(base64Name).value_or(std::string(base64Name)));
+    std::string line;
+    for (std::string_view rest = name; !rest.empty();) {
+        const auto found =
+            std::ranges::find_if(kLineBreaks, [rest](std::string_view end) { return rest.starts_with(end); });
+        line += found == std::end(kLineBreaks) ? rest.front() : ' ';
+        rest.remove_prefix(found == std::end(kLineBreaks) ? 1 : found->size());
+    }
+    return line;
 }
 
 std::string withoutLineBreaks(std::string text) {

@@ -36,7 +36,8 @@ void logOut();
 /// The file name of a head's picture; that of the default head for an index that names none.
 [[nodiscard]] std::string headImage(int index);
 
-/// A name as the service and the settings hold it, made fit to show. One that is not Base64 is taken as it is.
+/// A name as the service and the settings hold it, made fit to show on one line: each line break or separator in it
+/// becomes a blank. One that is not Base64 is taken as it is.
 [[nodiscard]] std::string decodeUserName(std::string_view base64Name);
 [[nodiscard]] std::string withoutLineBreaks(std::string text);
 

@@ -65,7 +65,7 @@ std::optional<RankingPage<RankingItem>> RankingScene::takeAnswer(const Json& ans
 void RankingScene::fillRow(TableCell& row, const RankingItem& item) const {
     row.numberLabel->setText(item.rank);
     showImage(*row.icon, headImage(item.head));
-    row.showName(withoutLineBreaks(item.name));
+    row.showName(item.name);
     row.trailingLabel->setText(std::to_string(item.value));
 }
 

@@ -32,8 +32,9 @@ constexpr auto kOverloadPause = 10ms;
 
 std::string addressOf(const sockaddr_storage& peer) {
     std::array<char, INET6_ADDRSTRLEN> text{};
-    const void* address = peer.ss_family == AF_INET6 ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr)
-                                                     : &reinterpret_cast<const sockaddr_in&>(peer).sin_addr;
+    const void* address = peer.ss_family == AF_INET6
+                              ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr)
+                              : &reinterpret_cast<const sockaddr_in&>(peer).sin_addr;
     if (!inet_ntop(peer.ss_family, address, text.data(), text.size())) return "";
     return normalAddress(text.data()).value_or("");
 }
@@ -43,7 +44,8 @@ std::string addressOf(const sockaddr_storage& peer) {
 std::string clientOf(const httplib::Request& in, const std::string& trustedProxy) {
     const std::size_t headers = in.get_header_value_count("X-Forwarded-For");
     if (trustedProxy.empty() || in.remote_addr != trustedProxy || headers == 0) return in.remote_addr;
-    std::string_view forwarded = in.get_header_value("X-Forwarded-For", headers - 1);
+    const std::string header = in.get_header_value("X-Forwarded-For", headers - 1);
+    std::string_view forwarded = header;
     const auto comma = forwarded.rfind(',');
     if (comma != std::string_view::npos) forwarded.remove_prefix(comma + 1);
     const auto start = std::min(forwarded.find_first_not_of(" \t"), forwarded.size());

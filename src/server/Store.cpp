@@ -97,8 +97,7 @@ bool Store::changeAccount(const std::string& token, Change change) {
     });
 }
 
-Store::Store(const std::string& path, std::function<std::time_t()> clock)
-    : clock_(std::move(clock)), database_(path) {
+Store::Store(const std::string& path, std::function<std::time_t()> clock) : clock_(std::move(clock)), database_(path) {
     database_.runScript(kSettings);
     const auto version = transact(kWrite, [this] {
         const auto found = database_.scalar("PRAGMA user_version");

@@ -166,7 +166,10 @@ TEST_F(Journey, RegisteringFromARankingReloadsItWithTheOwnRow) {
 }
 
 TEST_F(Journey, PagingThroughFortyFivePlayers) {
-    for (int rank = 1; rank <= 44; ++rank) others.signUp(fmt::format("P{}", rank), 1000 - rank);
+    for (int rank = 1; rank <= 44; ++rank) {
+        others.from = fmt::format("127.0.1.{}", rank);  // One address registers only so many accounts.
+        others.signUp(fmt::format("P{}", rank), 1000 - rank);
+    }
     registerAs("Ada");
     open(RankingScene::createScene(RankingPageTypeScore));
     EXPECT_EQ(rows().front(), "45 " + own("Ada") + " 0");

@@ -30,7 +30,7 @@ TEST_F(Rankings, OddScoreRowsAreMendedOrLeftOut) {
         7,
         {"name":"Qf9C","rank":"6","level":"x","head":-5}]})"});
     open(RankingScene::createScene(RankingPageTypeScore));
-    EXPECT_THAT(rows(), ElementsAre("1 AB 90", "2nd not Base64! 80", "6 A\uFFFDB 0"));
+    EXPECT_THAT(rows(), ElementsAre("1 A B 90", "2nd not Base64! 80", "6 A\uFFFDB 0"));
     EXPECT_TRUE(game->showsImage("p0.png"));
     EXPECT_THAT(game->complaints(), IsEmpty());
     EXPECT_THAT(service.requests().at(0).target, testing::EndsWith("&type=1&p=0&n=20"));
@@ -40,6 +40,20 @@ TEST_F(Rankings, OddDailyRowsAreLeftOut) {
     service.answer("", {R"({"ranking":"1:2","data":["0:QWRh:75","1::60","2:Qm8=:1:2",3,"2147483647:Qm8=:3600"]})"});
     open(DailyRankingScene::createScene("20240314", false));
     EXPECT_THAT(rows(), ElementsAre("1 Ada 01:15", "2147483648 Bo 01:00:00"));
+}
+
+TEST_F(Rankings, EveryNameShowsOnOneLine) {
+    const std::string_view lineBreaks[] = {"\r\n", "\n", "\r", "\v", "\f", "\u0085", "\u2028", "\u2029"};
+    std::string data;
+    std::vector<std::string> expected;
+    for (const std::string_view lineBreak : lineBreaks) {
+        const std::string name = fmt::format("A{}B", lineBreak);
+        data += fmt::format(R"({}"{}:{}:60")", data.empty() ? "" : ",", expected.size(), base64Encode(name));
+        expected.push_back(fmt::format("{} A B 01:00", expected.size() + 1));
+    }
+    service.answer("", {fmt::format(R"({{"hasmore":"0","data":[{}]}})", data)});
+    open(DailyRankingScene::createScene("20240314", false));
+    EXPECT_THAT(rows(), testing::ElementsAreArray(expected));
 }
 
 TEST_F(Rankings, TheLongestNameStaysInsideItsRow) {

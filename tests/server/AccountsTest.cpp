@@ -14,6 +14,10 @@ std::string annsAccount(const std::string& token, int head, int score, int stage
                        score, stage);
 }
 
+std::string checkName(const ServiceClient& client, const std::string& name) {
+    return client.get("fcexist.action?username=" + httplib::detail::encode_query_param(encodeBase64(name)) + "&t=x");
+}
+
 std::string repeat(const std::string& text, int times) {
     return times == 0 ? "" : text + repeat(text, times - 1);
 }
@@ -37,6 +41,7 @@ TEST_F(Accounts, TwoDevicesShareAnAccountAndTheStaleOneErasesNothing) {
 
 TEST_F(Accounts, NameCheckAndRegistrationAgreeOnNames) {
     join("Ann");
+    join("alice");
     const struct {
         std::string name;
         std::string check;
@@ -46,6 +51,8 @@ TEST_F(Accounts, NameCheckAndRegistrationAgreeOnNames) {
         {"'); DROP TABLE accounts; --", "0", "0"},
         {"~~~???", "0", "0"},  // Its Base64 holds "+" and "/".
         {repeat("谜", 32), "0", "0"},
+        {"Ann Lee", "0", "0"},
+        {"Zoë", "0", "0"},
         {repeat("a", 33), "2", "3"},
         {"", "2", "3"},
         {"tab\there", "2", "3"},
@@ -54,14 +61,36 @@ TEST_F(Accounts, NameCheckAndRegistrationAgreeOnNames) {
         {"cut\xE8\xB0", "2", "3"},
         {"overlong\xC0\xAF", "2", "3"},
         {"surrogate\xED\xA0\x80", "2", "3"},
+        // Names that could pass for another player's.
+        {"Alice", "1", "2"},
+        {"ＡＬＩＣＥ", "1", "2"},         // Full-width.
+        {"ZOE\u0308", "1", "2"},          // Zoë with the diaeresis apart.
+        {"ali\u200Bce", "2", "3"},        // A zero-width space.
+        {"alice\u200D", "2", "3"},        // A zero-width joiner.
+        {"\u202Eecila", "2", "3"},        // A right-to-left override: it shows as "alice".
+        {"\u2067alice\u2069", "2", "3"},  // A direction isolate.
+        {"\uFEFFalice", "2", "3"},        // A byte-order mark.
+        {" alice", "2", "3"},
+        {"alice ", "2", "3"},
+        {"\u3000alice", "2", "3"},   // An ideographic space.
+        {"al\u2028ice", "2", "3"},   // A line separator.
+        {"al\u2029ice", "2", "3"},   // A paragraph separator.
+        {"\u200B\u2060", "2", "3"},  // Nothing but invisible characters.
+        {"\u3164\u3164", "2", "3"},  // Fillers: letters that draw nothing.
+        {" ", "2", "3"},
+        {"\uE000alice", "2", "3"},      // Private use.
+        {"alice\U000F0001", "2", "3"},  // Private use beyond the first plane.
+        {"\u0378alice", "2", "3"},      // Not assigned.
+        {"alice\uFFFF", "2", "3"},      // A noncharacter.
     };
     for (const auto& [name, check, registration] : cases) {
         SCOPED_TRACE(name);
-        const std::string escaped = httplib::detail::encode_query_param(encodeBase64(name));
-        EXPECT_EQ(Fields::fromJson(get("fcexist.action?username=" + escaped + "&t=x")).text("status"), check);
+        EXPECT_EQ(Fields::fromJson(checkName(*this, name)).text("status"), check);
         EXPECT_EQ(Fields::fromJson(signUp(name)).text("status"), registration);
     }
     EXPECT_EQ(get("fcexist.action?username=*"), R"({"status":"2"})");
+    EXPECT_EQ(logIn("ALICE"), kRejected) << "a login takes the name as it was registered";
+    EXPECT_THAT(scores(), HasSubstr(encodeBase64("Zoë"))) << "the name shows as it was typed";
 }
 
 TEST_F(Accounts, PasswordsAreOneTo128BytesOfAnyValue) {
@@ -90,6 +119,54 @@ TEST_F(Accounts, GuessingIsSlowedAlikeForKnownAndUnknownNames) {
     EXPECT_EQ(scoreOf(logIn("Ann")), 5);
     EXPECT_EQ(logIn("Ann", "typo"), kRejected);
     EXPECT_EQ(scoreOf(logIn("Ann")), 5) << "a success starts the count afresh";
+}
+
+TEST_F(Accounts, ATokenLastsUntilUnusedFor90DaysAndOnlyTheTenNewestDo) {
+    const std::string phone = join("Ann");
+    now += 90 * kDay;
+    EXPECT_EQ(uploadStatus(phone, 10, 0), kOk);
+    const std::string tablet = tokenOf(logIn("Ann"));
+    now += 60 * kDay;
+    EXPECT_THAT(scores("p=0&n=20&token=" + tablet), HasSubstr(R"("ranking")")) << "an own row is a use too";
+    restart();
+    now += 30 * kDay + 1;
+    EXPECT_EQ(uploadStatus(phone, 20, 0), kRejected);
+    EXPECT_EQ(uploadStatus(tablet, 20, 0), kOk);
+
+    std::vector<std::string> devices;
+    for (int login = 0; login < 10; ++login) devices.push_back(tokenOf(logIn("Ann")));
+    EXPECT_EQ(uploadStatus(tablet, 30, 0), kRejected) << "the eleventh newest";
+    for (const std::string& device : devices) EXPECT_EQ(uploadStatus(device, 30, 0), kOk);
+    EXPECT_EQ(scoreOf(logIn("Ann")), 30);
+}
+
+TEST_F(Accounts, ADatabaseOfTheFirstVersionIsUpgradedInPlace) {
+    server.reset();
+    std::filesystem::copy_file(PIXTARN_FIRST_VERSION_DATABASE, folder / "data/service.db",
+                               std::filesystem::copy_options::overwrite_existing);
+    restart();
+
+    const struct {
+        std::string name;
+        std::string password;
+        int score;
+    } accounts[] = {
+        {"alice", "pw alice", 100},     {"Alice", "pw Alice", 200}, {" carol", "pw carol", 300},
+        {"dave\u200B", "pw dave", 400}, {"Ｅｖｅ", "pw eve", 500},
+    };
+    for (const auto& [name, password, score] : accounts) EXPECT_EQ(scoreOf(logIn(name, password)), score) << name;
+    const std::string alicesOldToken = "63008df15cbd16107a083df4dc177286f956d584480abc9291b2ae08926543cb";
+    EXPECT_EQ(uploadStatus(alicesOldToken, 150, 10), kOk);
+
+    for (const char* name : {"ALICE", "dave", "eve"}) {
+        EXPECT_EQ(checkName(*this, name), R"({"status":"1"})") << name;
+        EXPECT_EQ(signUp(name), R"({"status":"2"})") << name;
+    }
+    EXPECT_EQ(checkName(*this, " carol"), R"({"status":"2"})");
+    EXPECT_EQ(scoreOf(signUp("Bob", 7)), 7);
+    restart();
+    EXPECT_EQ(scoreOf(logIn("alice", "pw alice")), 150);
+    EXPECT_EQ(signUp("BOB"), R"({"status":"2"})");
 }
 
 TEST_F(Accounts, TheDatabaseHoldsNoSecretInTheClear) {

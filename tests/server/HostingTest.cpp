@@ -16,8 +16,9 @@ using testing::MatchesRegex;
 using testing::StartsWith;
 using Hosting = ServerFixture;
 
-Descriptor sendRaw(int port, const std::string& bytes) {
+Descriptor sendRaw(int port, const std::string& bytes, const std::string& from = "127.0.0.1") {
     Descriptor peer(socket(AF_INET, SOCK_STREAM, 0));
+    bindTo(peer.get(), from);
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(peer.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     send(peer.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
@@ -88,12 +89,21 @@ TEST_F(Hosting, AFailedStartGivesItsReason) {
     }
 }
 
-TEST_F(Hosting, SilentPeersHoldUpNeitherOthersNorTheStop) {
+TEST_F(Hosting, SilentPeersHoldUpNeitherOtherAddressesNorTheStop) {
     std::vector<Descriptor> silent;
-    for (int i = 0; i < 40; ++i) silent.push_back(sendRaw(port, i % 2 ? "" : "GET /myweb/clock.action HTTP/1.1\r\n"));
+    for (int i = 0; i < 40; ++i) {
+        silent.push_back(sendRaw(port, i % 2 ? "" : "GET /myweb/clock.action HTTP/1.1\r\n", "127.0.0.2"));
+    }
     EXPECT_THAT(get("clock.action"), HasSubstr("20240301"));
     char byte = 0;
     EXPECT_EQ(recv(silent.front().get(), &byte, 1, MSG_DONTWAIT), -1) << "it was answered while they still waited";
+    const timeval patience{.tv_sec = 5};
+    for (std::size_t i = 32; i < silent.size(); ++i) {
+        setsockopt(silent[i].get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const ssize_t received = recv(silent[i].get(), &byte, 1, 0);
+        EXPECT_TRUE(received == 0 || (received < 0 && errno == ECONNRESET))
+            << "the address holds 32 connections already, so connection " << i << " is closed at once";
+    }
 
     options.port = port;
     restart();

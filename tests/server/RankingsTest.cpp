@@ -106,13 +106,16 @@ TEST_F(Rankings, LoseNoUploadAmongManyPlayersAtOnce) {
     std::vector<std::jthread> players;
     for (int player = 0; player < kPlayers; ++player) {
         players.emplace_back([&, player] {
-            if (!join("Wanted").empty()) ++winnersOfOneName;
-            const std::string token = join(std::to_string(player));
+            // Each from an address of their own, as one address may register only so many accounts.
+            const ServiceClient device{port, fmt::format("127.0.0.{}", 10 + player)};
+            if (!tokenOf(device.signUp("Wanted")).empty()) ++winnersOfOneName;
+            const std::string token = tokenOf(device.signUp(std::to_string(player)));
             for (int round = 1; round <= kRounds; ++round) {
-                EXPECT_EQ(uploadStatus(token, 100 * round - player, round), kOk);
-                EXPECT_EQ(countOf(encodeBase64(std::to_string(player)), scores("p=0&n=20&token=" + token)), 2);
+                EXPECT_EQ(device.uploadStatus(token, 100 * round - player, round), kOk);
+                const std::string ranking = device.get("fcgetstatus.action?t=x&type=1&p=0&n=20&token=" + token);
+                EXPECT_EQ(countOf(encodeBase64(std::to_string(player)), ranking), 2);
             }
-            EXPECT_EQ(uploadDaily(token, "20240301", 60), kOk);
+            EXPECT_EQ(device.uploadDaily(token, "20240301", 60), kOk);
         });
     }
     players.clear();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <httplib.h>
 
@@ -29,14 +31,27 @@ private:
     std::filesystem::path path_;
 };
 
+/// Makes a socket send from that IPv4 address, or ends the program.
+inline void bindTo(int socket, const std::string& address) {
+    sockaddr_in local{.sin_family = AF_INET};
+    if (inet_pton(AF_INET, address.c_str(), &local.sin_addr) != 1 ||
+        bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+        std::perror(("cannot send from " + address).c_str());
+        std::abort();
+    }
+}
+
 /// Talks to a server on loopback as the game does. A call gives the body of the answer, or "HTTP 404" and the like.
 struct ServiceClient {
     int port = 0;
+    /// The loopback address that the calls come from.
+    std::string from = "127.0.0.1";
+    httplib::Headers headers;
 
-    std::string get(const std::string& call) const { return bodyOf(connect().Get("/myweb/" + call)); }
+    std::string get(const std::string& call) const { return bodyOf(connect().Get("/myweb/" + call, headers)); }
 
     std::string post(const std::string& call, const std::string& body) const {
-        return bodyOf(connect().Post("/myweb/" + call, body, "application/json; charset=utf-8"));
+        return bodyOf(connect().Post("/myweb/" + call, headers, body, "application/json; charset=utf-8"));
     }
 
     std::string signUp(const std::string& name, int score = 0, int stage = 0,
@@ -67,6 +82,7 @@ struct ServiceClient {
         client.set_url_encode(false);
         client.set_tcp_nodelay(true);
         client.set_read_timeout(60);
+        client.set_socket_options([from = from](socket_t socket) { bindTo(socket, from); });
         return client;
     }
 
