@@ -17,21 +17,17 @@ constexpr std::size_t kMostLeaderboards = 32;
 constexpr const char* kSettings = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON";
 
 constexpr int kSchemaVersion = 2;
-// An improved result is a new row, so the ids of results tell who got there first; so do the ids of tokens. Names are
-// unique as typed, and new ones by `nameKey` too.
-constexpr const char* kSchema = R"(
+// A new database is made in the first version and upgraded. An improved result is a new row, so the ids of results
+// tell who got there first.
+constexpr const char* kFirstSchema = R"(
     CREATE TABLE accounts (
         id INTEGER PRIMARY KEY,
         name TEXT NOT NULL UNIQUE,
         password_hash TEXT NOT NULL,
-        head INTEGER NOT NULL,
-        name_key TEXT NOT NULL);
-    CREATE INDEX accounts_by_key ON accounts (name_key);
+        head INTEGER NOT NULL);
     CREATE TABLE tokens (
-        id INTEGER PRIMARY KEY,
-        hash TEXT NOT NULL UNIQUE,
-        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
-        used INTEGER NOT NULL);
+        hash TEXT PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE) WITHOUT ROWID;
     CREATE INDEX tokens_by_account ON tokens (account);
     CREATE TABLE results (
         id INTEGER PRIMARY KEY,
@@ -40,11 +36,12 @@ constexpr const char* kSchema = R"(
         value INTEGER NOT NULL,
         UNIQUE (account, board));
     CREATE INDEX results_by_board ON results (board, value);
-    PRAGMA user_version = 2;
+    PRAGMA user_version = 1;
 )";
 
-// From the first version, whose names were unique byte for byte and whose tokens never expired. Names that share a
-// key keep their accounts; the keys are filled in afterwards. Every token counts as used at the upgrade.
+// The first version's names were unique byte for byte, and its tokens never expired. New names are unique by
+// `nameKey` too, but old ones that share a key keep their accounts; the keys are filled in afterwards. The ids of
+// tokens tell which are the newest; every old token counts as used at the upgrade.
 constexpr const char* kUpgradeFrom1 = R"(
     ALTER TABLE accounts ADD COLUMN name_key TEXT NOT NULL DEFAULT '';
     CREATE INDEX accounts_by_key ON accounts (name_key);
@@ -101,8 +98,8 @@ Store::Store(const std::string& path, std::function<std::time_t()> clock) : cloc
     database_.runScript(kSettings);
     const auto version = transact(kWrite, [this] {
         const auto found = database_.scalar("PRAGMA user_version");
-        if (found == 0) database_.runScript(kSchema);
-        if (found == 1) upgradeFrom1();
+        if (found == 0) database_.runScript(kFirstSchema);
+        if (found <= 1) upgradeFrom1();
         if (found > kSchemaVersion) return found;
         database_.run("DELETE FROM tokens WHERE used < ?", clock_() - kTokenLifeSeconds);
         return database_.scalar("PRAGMA user_version");
