@@ -40,7 +40,7 @@ Store openStore(const std::filesystem::path& folder, std::function<std::time_t()
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         if (error) throw std::runtime_error(error.message());
-        return Store(path, std::move(clock));
+        return {path, std::move(clock)};
     } catch (const std::exception& failure) {
         throw std::runtime_error(fmt::format("cannot use the database {}: {}", path, failure.what()));
     }
