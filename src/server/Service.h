@@ -24,6 +24,7 @@ public:
     [[nodiscard]] Response handle(const Request& request);
 
 private:
+    // Each operation is given the request's fields and its `Request::client`, which only some of them use.
     Response checkName(const Fields& query, const std::string& client);
     Response registerAccount(const Fields& body, const std::string& client);
     Response logIn(const Fields& body, const std::string& client);
