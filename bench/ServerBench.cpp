@@ -124,8 +124,9 @@ void rankings(benchmark::State& state) {
 }
 BENCHMARK(rankings)->Args({1, 0})->Args({32, kUploaders})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-/// One address guesses at the last player's password from many connections without pause, while the player logs in
-/// from another, with real password hashes.
+/// One address guesses at passwords from many connections without pause, while the last player logs in from
+/// another, with real password hashes. Argument: 0 when every guess is for the last player's name, which is soon
+/// refused without hashing, 1 when each connection guesses at a name of its own, which costs a hash every time.
 void loginsUnderGuessing(benchmark::State& state) {
     const Crowd crowd(false);
     const ServiceClient guesser{crowd.client.port, "127.0.0.2"};
@@ -138,8 +139,9 @@ void loginsUnderGuessing(benchmark::State& state) {
         std::atomic<bool> stop = false;
         std::vector<std::jthread> guessing;
         for (int i = 0; i < kGuessers; ++i) {
-            guessing.emplace_back([&] {
-                for (; !stop; ++guesses) guesser.logIn("Last", "guess");
+            guessing.emplace_back([&, i] {
+                const std::string name = state.range(0) == 0 ? "Last" : fmt::format("Nobody {}", i);
+                for (; !stop; ++guesses) guesser.logIn(name, "guess");
             });
         }
         for (int login = 0; login < kOwnersLogins; ++login) {
@@ -160,7 +162,7 @@ void loginsUnderGuessing(benchmark::State& state) {
     failed = fmt::format("{} of {} logins of the player failed", failures, kOwnersLogins);
     if (failures > 0) state.SkipWithError(failed.c_str());
 }
-BENCHMARK(loginsUnderGuessing)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(loginsUnderGuessing)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 /// What the game's first frame waits for. Argument: whether the database exists already.
 void start(benchmark::State& state) {
