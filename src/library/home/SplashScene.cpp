@@ -1,7 +1,9 @@
 #include "library/home/SplashScene.h"
 
+#include "library/collections/FolderItem.h"
 #include "library/home/FirstHelpScene.h"
 #include "library/home/HelloWorld.h"
+#include "library/stages/StageListFile.h"
 #include "platform/scene/Runtime.h"
 #include "services/AdsUtil.h"
 #include "services/AppParam.h"
@@ -19,6 +21,15 @@ namespace {
 /// Late enough for the icon to be on the screen first.
 constexpr float kStartUpDelay = 0.2f;
 constexpr float kShownSeconds = 3;
+
+/// Before any screen reads them: a lost or damaged file would otherwise leave a list empty, or move every stage.
+void restoreLibraryFiles() {
+    std::vector<std::string> paths = StageListFile::paths();
+    for (const PuzzleType kind : {PuzzleTypeBlack, PuzzleTypeColor}) {
+        for (const FolderItem& folder : FolderItem::folders(kind)) paths.push_back(folder.path);
+    }
+    ResourceStartupLoad::restoreDamagedFiles(paths);
+}
 
 }  // namespace
 
@@ -45,6 +56,7 @@ void SplashScene::androidStartLoadResource() {
 void SplashScene::viewDidLoad() {
     AppParam::getInstance();
     SettingFactory::instance();
+    restoreLibraryFiles();
     androidStartLoadResource();
 
     ScoreUtility* score = ScoreUtility::getInstance();
