@@ -22,15 +22,6 @@ namespace {
 constexpr float kStartUpDelay = 0.2f;
 constexpr float kShownSeconds = 3;
 
-/// Before any screen reads them: a lost or damaged file would otherwise leave a list empty, or move every stage.
-void restoreLibraryFiles() {
-    std::vector<std::string> paths = StageListFile::paths();
-    for (const PuzzleType kind : {PuzzleTypeBlack, PuzzleTypeColor}) {
-        for (const FolderItem& folder : FolderItem::folders(kind)) paths.push_back(folder.path);
-    }
-    ResourceStartupLoad::restoreDamagedFiles(paths);
-}
-
 }  // namespace
 
 SplashScene::SplashScene() {
@@ -51,6 +42,14 @@ Ref<Scene> SplashScene::createScene() {
 
 void SplashScene::androidStartLoadResource() {
     ResourceStartupLoad::getInstance()->startLoad();
+}
+
+void SplashScene::restoreLibraryFiles() {
+    std::vector<std::string> paths = StageListFile::paths();
+    for (const PuzzleType kind : {PuzzleTypeBlack, PuzzleTypeColor}) {
+        for (const FolderItem& folder : FolderItem::folders(kind)) paths.push_back(folder.path);
+    }
+    ResourceStartupLoad::restoreDamagedFiles(paths);
 }
 
 void SplashScene::viewDidLoad() {
