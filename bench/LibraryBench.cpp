@@ -5,11 +5,13 @@
 
 #include "library/collections/FolderItem.h"
 #include "library/collections/PuzzleListScene.h"
+#include "library/home/SplashScene.h"
 #include "library/packs/DownloadedPackArchive.h"
 #include "library/packs/PackListFile.h"
 #include "library/stages/KbStageList.h"
 #include "platform/widgets/TableView.h"
 #include "play/screen/SolutionImage.h"
+#include "services/ResourceStartupLoad.h"
 #include "services/ScoreUtility.h"
 #include "support/LibraryFiles.h"
 
@@ -121,6 +123,21 @@ void InstallLargestPack(benchmark::State& state) {
     }
 }
 
+/// The check of the library files at every launch; with a collection lost, also its repair.
+void CheckLibrary(benchmark::State& state) {
+    Game game;
+    const std::string lost = FolderItem::folders(PuzzleTypeBlack).front().path;
+    for ([[maybe_unused]] auto _ : state) {
+        if (state.range(0) != 0) {
+            state.PauseTiming();
+            KbFileUtil::deleteFile(lost);
+            state.ResumeTiming();
+        }
+        SplashScene::restoreLibraryFiles();
+    }
+    if (!ResourceStartupLoad::holdsPuzzles(lost)) state.SkipWithError("the collection is not restored");
+}
+
 void inRealMilliseconds(benchmark::internal::Benchmark* benchmark) {
     benchmark->UseRealTime()->Unit(benchmark::kMillisecond);
 }
@@ -132,6 +149,7 @@ BENCHMARK_CAPTURE(Scroll, BlackCollection, blackCollection)->Apply(inRealMillise
 BENCHMARK_CAPTURE(Scroll, ColorCollection, colorCollection)->Apply(inRealMilliseconds)->Iterations(500);
 BENCHMARK_CAPTURE(Scroll, StageMapAt3000, stageMap)->Apply(inRealMilliseconds)->Iterations(500);
 BENCHMARK(InstallLargestPack)->Apply(inRealMilliseconds);
+BENCHMARK(CheckLibrary)->ArgName("lost")->Arg(0)->Arg(1)->Apply(inRealMilliseconds);
 
 }  // namespace
 }  // namespace pixtarn

@@ -38,19 +38,23 @@ double processorSeconds(const Process& process) {
     return (std::stod(words.at(13)) + std::stod(words.at(14))) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+/// From the start of the process to the splash on the screen, on a new device or, with "played", on one that has
+/// unpacked its puzzles before and so checks them at the launch.
 void FirstFrame(benchmark::State& state) {
     const VirtualDesktop desktop(kWindow);
     const auto showsSplash = [&] { return desktop.screenshot().at(0, 0) == ColorDef::getSplashBackColor(); };
+    const TemporaryFolder played;
+    if (state.range(0) != 0) WholeGame(DriverOptions{.window = kWindow, .dataFolder = played.path()}).passSplash();
     for ([[maybe_unused]] auto _ : state) {
         while (showsSplash()) std::this_thread::sleep_for(10ms);
-        const TemporaryFolder data;
+        const TemporaryFolder fresh;
         const auto start = Clock::now();
-        const Process game(gameCommand(kWindow, data.path()));
+        const Process game(gameCommand(kWindow, (state.range(0) != 0 ? played : fresh).path()));
         while (!showsSplash()) std::this_thread::sleep_for(1ms);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
-BENCHMARK(FirstFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrame)->ArgName("played")->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// Leaves a half-marked game of the largest size in the folder, and tells where the button is that continues it.
 Point saveLargestGame(const TemporaryFolder& data, std::optional<WholeGame>& twin) {

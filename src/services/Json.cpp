@@ -104,6 +104,14 @@ std::optional<int> Json::integerInString() const {
     return kind_ == Kind::String ? std::optional(leadingInt(text_)) : std::nullopt;
 }
 
+std::optional<int> Json::decimalInString() const {
+    if (kind_ != Kind::String) return std::nullopt;
+    int number = 0;
+    const auto [end, error] = std::from_chars(text_.data(), text_.data() + text_.size(), number);
+    if (error != std::errc{} || end != text_.data() + text_.size()) return std::nullopt;
+    return number;
+}
+
 const Json& Json::operator[](std::string_view name) const {
     static const Json kMissing;
     if (!isObject()) return kMissing;

@@ -30,6 +30,8 @@ public:
     [[nodiscard]] std::optional<int> integer() const;
     /// A string read with leadingInt(), which is how the web service sends "status" and most other numbers.
     [[nodiscard]] std::optional<int> integerInString() const;
+    /// A string that is exactly a decimal number, such as "0" or "-1", with nothing around it.
+    [[nodiscard]] std::optional<int> decimalInString() const;
 
     /// The first member of that name.
     [[nodiscard]] const Json& operator[](std::string_view name) const;

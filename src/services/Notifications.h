@@ -7,6 +7,8 @@ namespace pixtarn::notification {
 
 /// The main puzzle archives are unpacked.
 inline constexpr std::string_view kPuzzleUnzipFinished = "KNotificationPuzzleUnzipFinished";
+/// The main puzzle archives could not all be unpacked in this launch; the next one tries again.
+inline constexpr std::string_view kPuzzleUnzipFailed = "KNotificationPuzzleUnzipFailed";
 
 /// A switch of the settings page has changed.
 inline constexpr std::string_view kChangedSoundEffect = "KNotificationChangedSoundEffect";

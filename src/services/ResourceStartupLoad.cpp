@@ -1,7 +1,11 @@
 #include "services/ResourceStartupLoad.h"
 
+#include <algorithm>
+
+#include "platform/io/Log.h"
 #include "platform/io/MainThread.h"
 #include "platform/io/NotificationCenter.h"
+#include "platform/io/PropertyList.h"
 #include "services/ErrorLog.h"
 #include "services/KbFileUtil.h"
 #include "services/Notifications.h"
@@ -25,6 +29,49 @@ ResourceStartupLoad* ResourceStartupLoad::getInstance() {
 
 void ResourceStartupLoad::releaseInstance() {
     SingletonSlot<ResourceStartupLoad>::release();
+}
+
+void ResourceStartupLoad::restoreDamagedFiles(const std::vector<std::string>& paths) {
+    struct Source {
+        std::string folder;
+        Job archive;
+        /// Otherwise startLoad() unpacks it in this launch anyway.
+        bool unpackedBefore;
+    };
+    const bool mainUnpacked = isSettingOn(setting::kResourceExtracted);
+    const bool allUnpacked = mainUnpacked && isSettingOn(setting::kResourceExtractedExtra);
+    const std::string black = KbFileUtil::getPuzzleBlackDirectory();
+    const std::string color = KbFileUtil::getPuzzleColorDirectory();
+    const std::string stages = KbFileUtil::getPuzzleGuankaDirectory();
+    // The patch archives hold every file of their folder. Which stage archive holds which stage file is not known
+    // here, so a damaged stage file has both unpacked again, once neither is still to come: what is whole is written
+    // over with the same.
+    Source sources[] = {
+        {black, {"puzzle/blackpatch.dat", black}, mainUnpacked},
+        {color, {"puzzle/colorpatch.dat", color}, mainUnpacked},
+        {stages, {"puzzle/guanka.dat", KbFileUtil::getPuzzleDirectory()}, allUnpacked},
+        {stages, {"puzzle/black2.dat", KbFileUtil::getPuzzleDirectory()}, allUnpacked},
+    };
+
+    std::vector<Source*> needed;
+    for (const std::string& path : paths) {
+        const auto restoring = [&](const Source& source) {
+            return source.unpackedBefore && path.starts_with(source.folder);
+        };
+        if (std::ranges::none_of(sources, restoring) || holdsPuzzles(path)) continue;
+        logWarning("pixtarn", "restoring " + path + ", which is missing or damaged");
+        for (Source& source : sources) {
+            if (restoring(source) && std::ranges::count(needed, &source) == 0) needed.push_back(&source);
+        }
+    }
+    for (Source* source : needed) {
+        if (decipher(source->archive)) (void)unzip(source->archive);
+    }
+}
+
+bool ResourceStartupLoad::holdsPuzzles(const std::string& path) {
+    const auto file = plist::readDictionary(path);
+    return file && !valueForKey(*file, "data").asArray().empty();
 }
 
 void ResourceStartupLoad::startLoad() {
@@ -69,15 +116,26 @@ bool ResourceStartupLoad::realUnzipFunction() {
 }
 
 void ResourceStartupLoad::checkAllOk() {
+    bool deciphered = false;
     {
         std::lock_guard lock(mutex_);
-        if (!black_.done || !color_.done || !guanka_.done || completionClaimed_) return;
+        const auto finished = [](const Job& job) { return job.done || job.failed; };
+        if (!finished(black_) || !finished(color_) || !finished(guanka_) || completionClaimed_) return;
         completionClaimed_ = true;
+        deciphered = black_.done && color_.done && guanka_.done;
     }
-    if (!realUnzipFunction()) return;
+    if (!deciphered || !realUnzipFunction()) return reportFailure();
     postToMainThread([] {
         SettingFactory::instance()->setValueForKey(setting::kResourceExtracted, 1);
         NotificationCenter::postNotification(notification::kPuzzleUnzipFinished);
+    });
+}
+
+void ResourceStartupLoad::reportFailure() {
+    // Without it the main page would wait for good.
+    postToMainThread([this] {
+        failed_ = true;
+        NotificationCenter::postNotification(notification::kPuzzleUnzipFailed);
     });
 }
 
@@ -110,13 +168,17 @@ bool ResourceStartupLoad::unzip(const Job& job) {
 }
 
 void ResourceStartupLoad::runMainJob(Job& job) {
-    if (decipher(job)) markDone(job);
+    if (decipher(job)) {
+        markDone(job);
+    } else {
+        markFailed(job);
+    }
 }
 
-void ResourceStartupLoad::markDone(Job& job) {
+void ResourceStartupLoad::markFinished(bool& outcome) {
     {
         std::lock_guard lock(mutex_);
-        job.done = true;
+        outcome = true;
     }
     checkAllOk();
 }

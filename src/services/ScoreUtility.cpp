@@ -79,12 +79,12 @@ int ScoreUtility::getGuankaIndex() {
 
 void ScoreUtility::updateAllData() {
     guankaIndex_ = CipheredNumberText::decode(KbUserDefault::readString(setting::kGuankaIndex));
-    score_ = CipheredNumberText::decode(KbUserDefault::readString(setting::kUserScore));
+    score_ = std::min(CipheredNumberText::decode(KbUserDefault::readString(setting::kUserScore)), kHighestScore);
 }
 
 void ScoreUtility::setScore(int score) {
-    score_ = score;
-    KbUserDefault::saveString(CipheredNumberText::encode(score), setting::kUserScore);
+    score_ = std::min(score, kHighestScore);
+    KbUserDefault::saveString(CipheredNumberText::encode(score_), setting::kUserScore);
 }
 
 void ScoreUtility::setGuankaIndex(int index) {
@@ -122,7 +122,8 @@ void ScoreUtility::uploadDailyTimeDataIfNeeded() {
 
 void ScoreUtility::didReceiveResponseData(const std::string& tag, int status, const std::string& data,
                                           const Value& /*userData*/) {
-    const auto verdict = Json::ofAnswer(status, data)["status"].integerInString();
+    // Only a number counts: an empty or other "status" would otherwise read as 0, a success.
+    const auto verdict = Json::ofAnswer(status, data)["status"].decimalInString();
     if (!tag.starts_with(kDailyTask)) {
         handleStatusAnswer(verdict);
     } else if (verdict == kAccepted) {

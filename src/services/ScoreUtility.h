@@ -26,6 +26,9 @@ public:
     /// Logged in, and the stored daily result is not uploaded yet.
     [[nodiscard]] static bool isNeedUploadDailyData();
 
+    /// The service's highest score. Points stop there, so that adding to a score can never overflow.
+    static constexpr int kHighestScore = 100'000'000;
+
     ScoreUtility() { updateAllData(); }
 
     /// Both read the settings again first.
@@ -37,6 +40,7 @@ public:
     /// Reads both values from the settings again.
     void updateAllData();
 
+    /// Stores at most kHighestScore.
     void setScore(int score);
     void setGuankaIndex(int index);
 

@@ -149,14 +149,12 @@ void expectFair(const PuzzleItem& puzzle) {
 
 void expectDistinctColours(const PuzzleItem& puzzle, const std::map<int, int>& cellsByInk) {
     EXPECT_THAT(puzzle.palette.size(), AllOf(Ge(2U), Le(8U)));
-    std::vector<maker::Lab> earlier;
+    std::vector<maker::Rgb> colours;
     for (const Color& colour : puzzle.palette) {
-        const maker::Lab lab = maker::toLab({colour.r, colour.g, colour.b});
-        EXPECT_GE(distance(lab, maker::toLab(maker::kPaper)), 18);
-        for (const maker::Lab& other : earlier) EXPECT_GE(distance(lab, other), 25);
-        earlier.push_back(lab);
-        EXPECT_TRUE(cellsByInk.contains(static_cast<int>(earlier.size())));
+        colours.push_back({colour.r, colour.g, colour.b});
+        EXPECT_TRUE(cellsByInk.contains(static_cast<int>(colours.size())));
     }
+    EXPECT_EQ(maker::tooAlike(colours), std::nullopt);
 }
 
 void expectPlayable(const PuzzleItem& puzzle) {

@@ -75,6 +75,8 @@ TEST_F(Maker, AFaultInTheSourcesIsReportedWithItsFileAndLine) {
         {"drawings/d.txt", ": c\n= r:e53935 g:43a04z\nrg\n", "d.txt:2: error: \"g:43a04z\" is no colour"},
         {"drawings/d.txt", ": c\n= r:e53935 w:ffffff\nrw\n", "d.txt:2: error: pure white"},
         {"drawings/d.txt", ": c\n= r:e53935 g:43a047\nrr\n", "d.txt:1: error: the drawing never uses 'g'"},
+        {"drawings/d.txt", ": c\n= b:3346b8 d:2c4489\nbd\n", "d.txt:2: error: #3346b8 and #2c4489 are only 7.2 apart"},
+        {"drawings/d.txt", ": c\n= r:e53935 g:e8e8e8\nrg\n", "d.txt:2: error: #e8e8e8 and the paper are only"},
         {"lists/a.txt", "drawings d.txt 2\n", "a.txt:1: error: d.txt holds 1 drawings"},
         {"lists/a.txt", "drawings none.txt 1\n", "a.txt:1: error: cannot read"},
         {"lists/a.txt", "mdi:duck:15\nmdi:goose:15\n", "a.txt:2: error: unknown glyph \"mdi:goose\""},
@@ -89,6 +91,25 @@ TEST_F(Maker, AFaultInTheSourcesIsReportedWithItsFileAndLine) {
     };
     for (const auto& fault : faults) {
         EXPECT_THAT([&] { make({{fault.file, fault.text}}, 2); }, ThrowsMessage<SourceError>(HasSubstr(fault.message)));
+    }
+}
+
+TEST_F(Maker, KeepsTheColoursOfAGlyphApartFromEachOtherAndFromThePaper) {
+    // Emoji whose shades of blue, orange and yellow once came out as colours of their own, too alike to tell apart; a
+    // heart whose highlight only just keeps apart from its red; an abacus whose beads, each a colour of its own, give
+    // lines of too many numbers.
+    const auto lists = make({
+        {"glyphs.txt",
+         "mdi duck=f1e5\nemoji wizard=1f9d9 scream=1f631 cottage=1f3e1 popper=1f389 heart=1f49d "
+         "red-heart=2764 abacus=1f9ee\n"},
+        {"lists/b.txt",
+         "emoji:wizard:35 emoji:scream:35 emoji:cottage:35 emoji:popper:42 emoji:heart:42 "
+         "emoji:red-heart:14 emoji:abacus:36\n"},
+    });
+    for (const Picture& picture : lists[1].pictures) {
+        EXPECT_EQ(tooAlike(picture.palette), std::nullopt) << picture.name;
+        EXPECT_GE(picture.palette.size(), 2U) << picture.name;
+        EXPECT_LE(longestClue(picture.cells), kMostNumbers) << picture.name;
     }
 }
 

@@ -17,6 +17,10 @@ const StubAnswer kRejected{R"({"status":"1"})"};
 /// None of these says that the upload was taken, or that the token is bad.
 const StubAnswer kFailures[] = {
     {R"({"status":"2"})"},
+    {R"({"status":""})"},
+    {R"({"status":"ok"})"},
+    {R"({"status":"0 but not stored"})"},
+    {R"({"status":" 0"})"},
     {R"({"status":0})"},
     {R"({"status":1})"},
     {R"(["status"])"},

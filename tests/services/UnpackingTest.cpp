@@ -107,10 +107,16 @@ protected:
     std::vector<std::string> library() { return sandbox.filesIn("data/RootDirectory/puzzle"); }
 
     int notifications = 0;
+    int failures = 0;
     const Subscription subscription =
         NotificationCenter::addObserver(notification::kPuzzleUnzipFinished, [this](auto&) {
             EXPECT_TRUE(isSettingOn(setting::kResourceExtracted));
             ++notifications;
+        });
+    const Subscription failureSubscription =
+        NotificationCenter::addObserver(notification::kPuzzleUnzipFailed, [this](auto&) {
+            EXPECT_TRUE(ResourceStartupLoad::getInstance()->hasFailed());
+            ++failures;
         });
 };
 
@@ -125,6 +131,7 @@ TEST_F(Unpacking, HappensOnceAndAnnouncesItselfOnce) {
     launch();
     EXPECT_THAT(library(), UnorderedElementsAre("color/full", "guanka/stages"));
     EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(failures, 0);
 }
 
 TEST_F(Unpacking, AFolderThatExistsGetsItsPatch) {
@@ -141,12 +148,14 @@ TEST_F(Unpacking, AMissingMainArchiveStopsAllThreeUntilTheNextLaunch) {
     EXPECT_TRUE(isSettingOn(setting::kResourceExtractedExtra));
     EXPECT_THAT(sandbox.logged(LogPriority::Error), ElementsAre(HasSubstr("guanka.dat")));
     EXPECT_EQ(notifications, 0);
+    EXPECT_EQ(failures, 1);
 
     package("guanka", "guanka/stages");
     launch();
     EXPECT_THAT(library(), UnorderedElementsAre("black/patch", "black/extra", "color/full", "guanka/stages"));
     EXPECT_THAT(sandbox.filesIn("data/RootDirectory/temp"), IsEmpty());
     EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(failures, 1);
 }
 
 TEST_F(Unpacking, ADamagedMainArchiveIsNoSuccessThoughTheOthersAreUnpacked) {

@@ -7,9 +7,11 @@
 #include "library/home/MenuListScene.h"
 #include "library/home/SettingScene.h"
 #include "library/home/SplashScene.h"
+#include "platform/io/NotificationCenter.h"
 #include "play/screen/UnfinishedGameFile.h"
 #include "services/KbUserDefault.h"
 #include "services/LocalizableUtil.h"
+#include "services/Notifications.h"
 #include "services/SettingFactory.h"
 
 namespace pixtarn {
@@ -37,6 +39,13 @@ void showSavedGame(Driver& driver) {
     ofMainPage("", true, false).stage(driver);
 }
 
+/// A first launch whose archives did not all unpack.
+void showUnpackingFailed(Driver& driver) {
+    ofMainPage("", false, false).stage(driver);
+    NotificationCenter::postNotification(notification::kPuzzleUnzipFailed);
+    driver.advance(0.5s);
+}
+
 Shot ofHelpPage(int number) {
     return {fmt::format("help-{}", number), [number](Driver& driver) {
                 driver.show(FirstHelpScene::createScene(HelloWorld::createScene));
@@ -57,6 +66,7 @@ std::vector<Shot> homeShots() {
         ofMainPage("main", true, false),
         ofMainPage("main-hint", true, true),
         ofMainPage("main-unpacking", false, false),
+        {"main-unpacking-failed", showUnpackingFailed},
         {"main-continue", showSavedGame},
         ofScene("menu", MenuListScene::createScene),
         ofScene("settings", SettingScene::createScene),

@@ -136,7 +136,7 @@ private:
 
         Glyph& glyph = catalogue_.glyphs[known->second];
         glyph.uses.push_back({numberWithin(pieces[2], kLeastSize, kGreatestSize, place), mirrored,
-                              catalogue_.lists.size() - 1, catalogue_.lists.back().pictures.size()});
+                              catalogue_.lists.size() - 1, catalogue_.lists.back().pictures.size(), place});
         const std::string motif = pieces[1].substr(0, pieces[1].find('.'));
         add({motif}, glyph.source->style == Style::Colour, place);
     }

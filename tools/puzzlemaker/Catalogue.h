@@ -28,6 +28,7 @@ struct GlyphUse {
     bool mirrored = false;
     std::size_t list = 0;
     std::size_t index = 0;
+    Place place;  ///< In the list.
 };
 
 struct Glyph {

@@ -62,6 +62,7 @@ Picture parseDrawing(Lines lines) {
     std::string letters = ".X";
     if (!rows.empty() && rows.front().words.front() == "=") {
         letters = parsePalette(rows.front(), picture.palette);
+        if (const auto alike = tooAlike(picture.palette)) throw SourceError(rows.front().place, *alike);
         rows = rows.subspan(1);
     }
     if (rows.empty()) throw SourceError(head, "the drawing has no rows");

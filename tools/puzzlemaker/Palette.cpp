@@ -41,22 +41,27 @@ bool isFlat(const Grid<Pixel>& glyph, int row, int col) {
     return alike(row - kReach, col) && alike(row + kReach, col) && alike(row, col - kReach) && alike(row, col + kReach);
 }
 
+/// Too near in CIELAB, or too alike to tell apart.
+bool tooClose(const Lab& one, const Lab& other, float gap, float leastDifference) {
+    return distance(one, other) < gap || (leastDifference > 0 && difference(one, other) < leastDifference);
+}
+
 /// Whites become the off-white, and pale tints are deepened until they stand out from the paper.
-Rgb visibleOnPaper(Rgb colour) {
+Rgb visibleOnPaper(Rgb colour, float leastDifference) {
     const Lab paper = toLab(kPaper);
     const Lab lab = toLab(colour);
-    if (distance(lab, paper) >= kPaperGap + 4) return colour;
+    if (!tooClose(lab, paper, kPaperGap + 4, leastDifference)) return colour;
     if (std::hypot(lab.a, lab.b) < kGreyChroma || lab.b < 0) return kOffWhite;
     const auto deepen = [](std::uint8_t channel) {
         return static_cast<std::uint8_t>(channel - (255 - channel) / 8 - 1);
     };
-    while (distance(toLab(colour), paper) < kPaperGap + 4) {
+    while (tooClose(toLab(colour), paper, kPaperGap + 4, leastDifference)) {
         colour = {deepen(colour.red), deepen(colour.green), deepen(colour.blue)};
     }
     return colour;
 }
 
-std::vector<Bin> histogram(const Grid<Pixel>& glyph) {
+std::vector<Bin> histogram(const Grid<Pixel>& glyph, float leastDifference) {
     std::vector<Bin> bins(kBinCount);
     for (int row = 0; row < glyph.rows; ++row) {
         for (int col = 0; col < glyph.cols; ++col) {
@@ -73,14 +78,15 @@ std::vector<Bin> histogram(const Grid<Pixel>& glyph) {
     for (Bin& bin : bins) {
         if (bin.count == 0) continue;
         const auto mean = [&](int sum) { return static_cast<std::uint8_t>(sum / bin.count); };
-        bin.colour = visibleOnPaper({mean(bin.red), mean(bin.green), mean(bin.blue)});
+        bin.colour = visibleOnPaper({mean(bin.red), mean(bin.green), mean(bin.blue)}, leastDifference);
         bin.lab = toLab(bin.colour);
     }
     return bins;
 }
 
-/// Takes the colour with the most pixels around it, strikes those too like it, and goes on with the rest.
-std::vector<Rgb> pickColours(std::vector<Bin> bins) {
+/// Takes the colour with the most pixels around it, strikes those too like it, and goes on with the rest. A struck
+/// colour merges into the nearest that is picked.
+std::vector<Rgb> pickColours(std::vector<Bin> bins, float leastDifference) {
     std::erase_if(bins, [](const Bin& bin) { return bin.count == 0; });
     int total = 0;
     for (const Bin& bin : bins) total += bin.count;
@@ -98,16 +104,16 @@ std::vector<Rgb> pickColours(std::vector<Bin> bins) {
         }
         if (!palette.empty() && static_cast<float>(bestMass) < kLeastShare * static_cast<float>(total)) break;
         palette.push_back(best.colour);
-        std::erase_if(bins, [&](const Bin& bin) { return distance(bin.lab, best.lab) < kColourGap; });
+        std::erase_if(bins, [&](const Bin& bin) { return tooClose(bin.lab, best.lab, kColourGap, leastDifference); });
     }
     return palette;
 }
 
 }  // namespace
 
-Posterised posterise(const Grid<Pixel>& glyph) {
-    std::vector<Bin> bins = histogram(glyph);
-    Posterised result{pickColours(bins)};
+Posterised posterise(const Grid<Pixel>& glyph, float leastDifference) {
+    std::vector<Bin> bins = histogram(glyph, leastDifference);
+    Posterised result{pickColours(bins, leastDifference)};
     for (Bin& bin : bins) {
         if (bin.count == 0) continue;
         const auto nearest =

@@ -26,7 +26,7 @@ std::string cluesText(const Cells& cells, bool colour) {
 std::string paletteField(const std::vector<Rgb>& palette) {
     std::vector<std::string> colours;
     colours.reserve(palette.size());
-    for (const Rgb& c : palette) colours.push_back(fmt::format("#{:02x}{:02x}{:02x}", c.red, c.green, c.blue));
+    for (const Rgb& c : palette) colours.push_back(hexText(c));
     return colours.empty() ? "" : fmt::format("{};", fmt::join(colours, " "));
 }
 
@@ -60,6 +60,14 @@ std::vector<std::vector<Run>> runsOfRows(const Cells& cells) {
         }
     }
     return lines;
+}
+
+std::size_t longestClue(const Cells& cells) {
+    std::size_t longest = 0;
+    for (const Cells& lines : {cells, cells.transposed()}) {
+        for (const auto& runs : runsOfRows(lines)) longest = std::max(longest, runs.size());
+    }
+    return longest;
 }
 
 std::string recordOf(const Picture& picture) {

@@ -16,6 +16,8 @@ using Cells = Grid<Ink>;
 
 inline constexpr Ink kBlank = 0;
 inline constexpr int kMaxColours = 8;
+/// In one clue line: as many as the board has room for.
+inline constexpr int kMostNumbers = 16;
 
 /// The solution of one puzzle.
 struct Picture {
@@ -35,6 +37,9 @@ struct Run {
 
 /// The runs of every row. Those of the columns are the runs of the transposed cells.
 [[nodiscard]] std::vector<std::vector<Run>> runsOfRows(const Cells& cells);
+
+/// How many numbers the longest clue line of rows and columns has.
+[[nodiscard]] std::size_t longestClue(const Cells& cells);
 
 /// The line of text that the game parses, without a name in front.
 [[nodiscard]] std::string recordOf(const Picture& picture);

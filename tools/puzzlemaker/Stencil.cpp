@@ -51,7 +51,8 @@ Stencil outlineStencil(const Grid<Pixel>& glyph, float weight) {
 }
 
 Stencil silhouetteStencil(const Grid<Pixel>& glyph) {
-    auto [palette, pixels] = posterise(glyph);
+    // Its colours never show, so they need to keep apart only as far as they tell the details from the body.
+    auto [palette, pixels] = posterise(glyph, 0);
     std::vector<Ink> roles{kBlank};
     for (const Rgb colour : palette) {
         const float contrast = std::abs(toLab(colour).lightness - toLab(palette.front()).lightness);
@@ -71,8 +72,8 @@ void hollowOutWhite(Stencil& stencil, const Grid<Pixel>& glyph) {
     }
 }
 
-Stencil colourStencil(const Grid<Pixel>& glyph) {
-    auto [palette, pixels] = posterise(glyph);
+Stencil colourStencil(const Grid<Pixel>& glyph, float leastDifference) {
+    auto [palette, pixels] = posterise(glyph, leastDifference);
     Stencil stencil{.pixels = std::move(pixels), .palette = std::move(palette), .weights = {1}};
     stencil.inkCount = static_cast<int>(stencil.palette.size()) + 1;
     hollowOutWhite(stencil, glyph);
@@ -84,16 +85,16 @@ Stencil colourStencil(const Grid<Pixel>& glyph) {
     return stencil;
 }
 
-Stencil uncropped(const Grid<Pixel>& glyph, Style style) {
-    if (style == Style::Colour) return colourStencil(glyph);
+Stencil uncropped(const Grid<Pixel>& glyph, Style style, float leastDifference) {
+    if (style == Style::Colour) return colourStencil(glyph, leastDifference);
     if (style == Style::Silhouette) return silhouetteStencil(glyph);
     return outlineStencil(glyph, style == Style::LineArt ? kLineWeight : kSolidWeight);
 }
 
 }  // namespace
 
-Stencil makeStencil(const Grid<Pixel>& glyph, Style style) {
-    Stencil stencil = uncropped(glyph, style);
+Stencil makeStencil(const Grid<Pixel>& glyph, Style style, float leastDifference) {
+    Stencil stencil = uncropped(glyph, style, leastDifference);
     stencil.pixels = cropped(stencil.pixels);
     stencil.symmetric = isSymmetric(stencil.pixels);
     return stencil;

@@ -24,6 +24,7 @@ struct Stencil {
     bool symmetric = false;
 };
 
-[[nodiscard]] Stencil makeStencil(const Grid<Pixel>& glyph, Style style);
+/// `leastDifference` is the CIEDE2000 difference that two colours of a colour stencil keep, and each and the paper.
+[[nodiscard]] Stencil makeStencil(const Grid<Pixel>& glyph, Style style, float leastDifference = kLeastDifference);
 
 }  // namespace pixtarn::maker

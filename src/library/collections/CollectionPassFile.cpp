@@ -1,5 +1,8 @@
 #include "library/collections/CollectionPassFile.h"
 
+#include <algorithm>
+
+#include "platform/io/Files.h"
 #include "platform/io/Log.h"
 #include "platform/io/PropertyList.h"
 #include "play/screen/SolutionImage.h"
@@ -57,14 +60,22 @@ std::string CollectionPassFile::thumbnailPath(int index) const {
 
 bool CollectionPassFile::load() {
     const auto stored = plist::readDictionary(path_);
-    if (!stored) return false;
-    const Value& data = valueForKey(*stored, kMarksKey);
-    const ValueArray& marks = data.asArray();
-    if (!data.isArray() || marks.size() > solved_.size()) return false;
+    if (!stored || !valueForKey(*stored, kMarksKey).isArray()) return !keepAside();
+    const ValueArray& marks = valueForKey(*stored, kMarksKey).asArray();
 
-    for (size_t index = 0; index < marks.size(); ++index) solved_[index] = marks[index].asInt() != 0;
+    // Marks beyond the collection's end belong to no puzzle; those before it are still the player's.
+    const size_t kept = std::min(marks.size(), solved_.size());
+    for (size_t index = 0; index < kept; ++index) solved_[index] = marks[index].asInt() != 0;
     lastViewed_ = valueForKey(*stored, kLastViewedKey).asInt();
     return marks.size() == solved_.size();
+}
+
+bool CollectionPassFile::keepAside() const {
+    if (!files::fileExists(path_)) return true;
+    // What cannot be read here may still be recovered from the file, so it is not written over.
+    const auto aside = files::moveAside(path_);
+    if (aside) logWarning("library", "cannot read the solved marks in " + path_ + "; they are kept as " + *aside);
+    return aside.has_value();
 }
 
 void CollectionPassFile::save() {

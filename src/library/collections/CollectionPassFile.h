@@ -9,8 +9,9 @@ namespace pixtarn {
 /// the thumbnails beside that file. An index out of range is never solved and changes nothing.
 class CollectionPassFile {
 public:
-    /// Pads a file with too few marks, and replaces one that is damaged or has too many. For a collection without
-    /// puzzles nothing is read or written, so its marks are still there when its file is back.
+    /// Pads a file with too few marks, and cuts one with too many down to the collection. One that cannot be read is
+    /// kept aside before a fresh one is written. For a collection without puzzles nothing is read or written, so its
+    /// marks are still there when its file is back.
     CollectionPassFile(const std::string& collectionPath, int puzzleCount);
 
     [[nodiscard]] bool isSolved(int index) const { return holds(index) && solved_[index]; }
@@ -33,6 +34,8 @@ private:
     [[nodiscard]] bool holds(int index) const { return index >= 0 && index < static_cast<int>(solved_.size()); }
     /// Whether the file can stay as it is.
     bool load();
+    /// Moves an unreadable file out of the way; false when it is still in the way.
+    [[nodiscard]] bool keepAside() const;
     void save();
 
     std::string path_;

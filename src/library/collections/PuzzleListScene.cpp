@@ -106,8 +106,11 @@ void PuzzleListScene::fillRow(TableCell& row, int index) const {
     const bool solved = passFile_.isSolved(index);
     row.solvedMark->setVisible(solved);
     const std::string thumbnail = passFile_.thumbnailPath(index);
+    const std::string defaultIcon = getImagePathWidthName(puzzleKindIcon(type_));
     const bool hasThumbnail = solved && KbFileUtil::fileExist(thumbnail);
-    row.icon->setImage(hasThumbnail ? thumbnail : getImagePathWidthName(puzzleKindIcon(type_)));
+    row.icon->setImage(hasThumbnail ? thumbnail : defaultIcon);
+    // One that cannot be decoded gives an empty picture, which would leave a gap in the row.
+    if (row.icon->contentSize().width <= 0) row.icon->setImage(defaultIcon);
 }
 
 void PuzzleListScene::rowTouched(int index) {

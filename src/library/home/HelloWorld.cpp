@@ -16,10 +16,13 @@
 #include "services/Json.h"
 #include "services/KbFileUtil.h"
 #include "services/KbUserDefault.h"
+#include "services/LocalizableUtil.h"
 #include "services/Notifications.h"
+#include "services/ResourceStartupLoad.h"
 #include "services/SettingFactory.h"
 #include "services/Utility.h"
 #include "services/WebService.h"
+#include "ui/InforNotifyLayer.h"
 #include "ui/RequestDialog.h"
 #include "ui/StatusPanels.h"
 
@@ -37,6 +40,7 @@ Ref<Scene> createBlackFolders() {
 
 HelloWorld::HelloWorld() : SceneBase2(SceneSwitchTypeSlide) {
     observe(notification::kPuzzleUnzipFinished, [this](const Value&) { removeMask(); });
+    observe(notification::kPuzzleUnzipFailed, [this](const Value&) { unpackingFailed(); });
     viewDidLoad();
 }
 
@@ -51,7 +55,14 @@ bool HelloWorld::hasContinueBlack() {
 void HelloWorld::viewDidLoad() {
     addBackground();
     addContent();
-    if (!isSettingOn(setting::kResourceExtracted)) addWaitMask();
+    if (!isSettingOn(setting::kResourceExtracted)) {
+        // The failure may have come before this page.
+        if (ResourceStartupLoad::getInstance()->hasFailed()) {
+            unpackingFailed();
+        } else {
+            addWaitMask();
+        }
+    }
     if (KbUserDefault::readInt(setting::kAppOpenMainPageFirstTime, 1) != 0) {
         KbUserDefault::saveInt(0, setting::kAppOpenMainPageFirstTime);
         showFirstTimeHintView();
@@ -129,6 +140,12 @@ void HelloWorld::addWaitMask() {
 
 void HelloWorld::removeMask() {
     removeAndForget(waitMask_);
+}
+
+void HelloWorld::unpackingFailed() {
+    removeMask();
+    addChild(InforNotifyLayer::create())
+        ->showText(getLocalString("REGISTER_SCENE_FAILURE"), visibleSize().center(), /*removeWhenDone=*/true);
 }
 
 void HelloWorld::removeHint() {

@@ -55,6 +55,8 @@ private:
     // Once for each launch
     void addWaitMask();
     void removeMask();
+    /// What did unpack can be played; the rest is tried again at the next launch.
+    void unpackingFailed();
     void removeHint();
     void awakeUserComment();
     void startGetMoreAppParam();

@@ -1,7 +1,9 @@
 #include "library/home/SplashScene.h"
 
+#include "library/collections/FolderItem.h"
 #include "library/home/FirstHelpScene.h"
 #include "library/home/HelloWorld.h"
+#include "library/stages/StageListFile.h"
 #include "platform/scene/Runtime.h"
 #include "services/AdsUtil.h"
 #include "services/AppParam.h"
@@ -42,9 +44,18 @@ void SplashScene::androidStartLoadResource() {
     ResourceStartupLoad::getInstance()->startLoad();
 }
 
+void SplashScene::restoreLibraryFiles() {
+    std::vector<std::string> paths = StageListFile::paths();
+    for (const PuzzleType kind : {PuzzleTypeBlack, PuzzleTypeColor}) {
+        for (const FolderItem& folder : FolderItem::folders(kind)) paths.push_back(folder.path);
+    }
+    ResourceStartupLoad::restoreDamagedFiles(paths);
+}
+
 void SplashScene::viewDidLoad() {
     AppParam::getInstance();
     SettingFactory::instance();
+    restoreLibraryFiles();
     androidStartLoadResource();
 
     ScoreUtility* score = ScoreUtility::getInstance();

@@ -14,6 +14,9 @@ public:
 
     /// Starts unpacking the puzzle archives, and nothing else.
     static void androidStartLoadResource();
+    /// Restores the shipped collection and stage files that are lost or damaged, before any screen reads them: they
+    /// would leave a list empty, or move every stage.
+    static void restoreLibraryFiles();
 
 private:
     static void viewDidLoad();

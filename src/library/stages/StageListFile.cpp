@@ -15,10 +15,16 @@ constexpr std::string_view kReplacementEntry =
 
 }  // namespace
 
+std::vector<std::string> StageListFile::paths() {
+    const std::string folder = KbFileUtil::getPuzzleGuankaDirectory();
+    return {folder + "guanka.txt", folder + "guanka2.txt"};
+}
+
 StageListFile StageListFile::read() {
     StageListFile stages;
-    for (const char* name : {"guanka.txt", "guanka2.txt"}) {
-        CollectionFile file = CollectionFile::read(KbFileUtil::getPuzzleGuankaDirectory() + name);
+    for (const std::string& path : paths()) {
+        CollectionFile file = CollectionFile::read(path);
+        if (file.entries.empty()) break;
         for (std::string& entry : file.entries) stages.entries_.push_back(std::move(entry));
     }
     return stages;

@@ -15,6 +15,9 @@ public:
     static constexpr int kStageCount = 3600;
     static constexpr int kLastIndex = kStageCount - 1;
 
+    /// The files in the order of their stages.
+    [[nodiscard]] static std::vector<std::string> paths();
+    /// A file without stages ends the list, so that the stages of the next file never take the places of its own.
     [[nodiscard]] static StageListFile read();
 
     [[nodiscard]] int count() const { return static_cast<int>(entries_.size()); }

@@ -117,6 +117,13 @@ bool renameFile(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+std::optional<std::string> moveAside(const std::string& path) {
+    std::string aside = path + ".unreadable";
+    for (int number = 2; fileExists(aside); ++number) aside = path + ".unreadable" + std::to_string(number);
+    if (!renameFile(path, aside)) return std::nullopt;
+    return aside;
+}
+
 bool folderExists(const std::string& path) {
     std::error_code error;
     const fs::directory_iterator listing(path, error);

@@ -28,6 +28,9 @@ enum class Access { Everyone, OwnerOnly };
 [[nodiscard]] bool writeFile(const std::string& path, std::string_view bytes, Access access = Access::Everyone);
 bool removeFile(const std::string& path);
 [[nodiscard]] bool renameFile(const std::string& from, const std::string& to);
+/// Renames a file that cannot be read to path + ".unreadable", or ".unreadable2" and so on when that is taken, so
+/// that a fresh one can take its place. Gives the new path; nothing when the file stays where it is.
+[[nodiscard]] std::optional<std::string> moveAside(const std::string& path);
 
 /// True when the folder can be opened for listing.
 [[nodiscard]] bool folderExists(const std::string& path);

@@ -77,11 +77,9 @@ void KeyValueStore::set(std::string_view key, Value value) {
 }
 
 bool KeyValueStore::moveUnreadableFileAside() {
-    std::string aside = path_ + ".unreadable";
-    for (int number = 2; files::fileExists(aside); ++number) aside = path_ + ".unreadable" + std::to_string(number);
-    if (!files::renameFile(path_, aside)) return false;
-    logWarning(kLogTag, "the settings cannot be read; they are kept as " + aside);
-    return true;
+    const auto aside = files::moveAside(path_);
+    if (aside) logWarning(kLogTag, "the settings cannot be read; they are kept as " + *aside);
+    return aside.has_value();
 }
 
 }  // namespace pixtarn

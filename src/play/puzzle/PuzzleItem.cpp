@@ -1,5 +1,7 @@
 #include "play/puzzle/PuzzleItem.h"
 
+#include <cstdint>
+
 #include "platform/io/Base64.h"
 #include "services/Utility.h"
 
@@ -36,11 +38,27 @@ bool readClueLine(const PuzzleItem& puzzle, std::string_view text, NoteNumberLin
     return true;
 }
 
-bool readClues(const PuzzleItem& puzzle, std::string_view field, int lineCount, std::vector<NoteNumberLine>& lines) {
+/// Whether the runs have room in a line of that many cells: runs of one colour need a blank cell between them.
+bool fits(const NoteNumberLine& line, int cells) {
+    int64_t needed = 0;
+    const NoteNumberItem* previous = nullptr;
+    for (const NoteNumberItem& run : line.items) {
+        if (run.count == 0) continue;
+        if (previous && previous->colorIndex == run.colorIndex) ++needed;
+        needed += run.count;
+        if (needed > cells) return false;
+        previous = &run;
+    }
+    return true;
+}
+
+bool readClues(const PuzzleItem& puzzle, std::string_view field, int lineCount, int lineLength,
+               std::vector<NoteNumberLine>& lines) {
     const auto texts = Utility::splitViews(field, ",");
     if (std::ssize(texts) != lineCount) return false;
     for (const std::string_view text : texts) {
-        if (!readClueLine(puzzle, text, lines.emplace_back())) return false;
+        NoteNumberLine& line = lines.emplace_back();
+        if (!readClueLine(puzzle, text, line) || !fits(line, lineLength)) return false;
     }
     return true;
 }
@@ -83,8 +101,8 @@ std::shared_ptr<PuzzleItem> PuzzleItem::parsePuzzle(std::string_view text, Puzzl
     puzzle->recordText = text;
     const size_t firstClues = color ? 3 : 2;
     const bool valid = readSize(*puzzle, fields[0], fields[1]) && (!color || readPalette(*puzzle, fields[2])) &&
-                       readClues(*puzzle, fields[firstClues], puzzle->rows, puzzle->rowClues) &&
-                       readClues(*puzzle, fields[firstClues + 1], puzzle->cols, puzzle->columnClues) &&
+                       readClues(*puzzle, fields[firstClues], puzzle->rows, puzzle->cols, puzzle->rowClues) &&
+                       readClues(*puzzle, fields[firstClues + 1], puzzle->cols, puzzle->rows, puzzle->columnClues) &&
                        readSolution(*puzzle, fields[firstClues + 2]);
     return valid ? puzzle : nullptr;
 }

@@ -33,9 +33,14 @@ public:
 
     std::string headerText() const override { return std::to_string(puzzle()->index + 1); }
 
+    // A next puzzle starts afresh.
     GameProgress restore() override { return std::exchange(start_, {}); }
     void save(const GameProgress& progress) override { UnfinishedGameFile::writeCollectionGame(*puzzle(), progress); }
     void discardSavedGame() override { UnfinishedGameFile::remove(UnfinishedGameFile::slotOf(puzzle()->type)); }
+    void discardSavedGameOfPuzzle() override {
+        const auto saved = UnfinishedGameFile::read(puzzle()->type);
+        if (saved && saved->belongsTo(puzzle()->collectionPath, puzzle()->index)) discardSavedGame();
+    }
 
     void finish(const Win& win) override {
         const PuzzleItem& won = *puzzle();

@@ -48,10 +48,13 @@ public:
     /// What stands beside the back arrow.
     [[nodiscard]] virtual std::string headerText() const { return {}; }
 
-    /// Where the first puzzle starts.
+    /// Where the puzzle that is up starts: its saved game, or a fresh start.
     [[nodiscard]] virtual GameProgress restore() { return {}; }
     virtual void save(const GameProgress& /*progress*/) {}
+    /// Deletes the file of this mode's saved game, whichever puzzle it holds.
     virtual void discardSavedGame() {}
+    /// Deletes the saved game only if it is the one of the puzzle that is up.
+    virtual void discardSavedGameOfPuzzle() { discardSavedGame(); }
 
     /// Records and announces the win, and pushes the result screen.
     virtual void finish(const Win& win) = 0;

@@ -47,7 +47,11 @@ Ref<Scene> PlayScene::createScene(int index, GamePuzzleSourceDelegate* source) {
 
 Ref<Scene> PlayScene::createPlayScene(const UnfinishedGameFile& saved, GamePuzzleSourceDelegate* source) {
     const Ref<PuzzleItem> puzzle = saved.puzzle();
-    return source && puzzle ? sceneFor(PlayMode::collection(puzzle, *source, saved.progress(*puzzle))) : nullptr;
+    if (!source || !puzzle) return nullptr;
+    // A game of another record than the collection's at that index would be won in that puzzle's name.
+    const Ref<PuzzleItem> listed = source->getPuzzleAtIndex(puzzle->index);
+    if (!listed || listed->recordText != puzzle->recordText) return createScene(puzzle->index, source);
+    return sceneFor(PlayMode::collection(puzzle, *source, saved.progress(*puzzle)));
 }
 
 Ref<Scene> PlayScene::createOldDailyFightScene(std::string date, bool forPoints, Ref<PuzzleItem> puzzle) {
@@ -174,7 +178,8 @@ void PlayScene::showGameFinishedDialog() {
 
 void PlayScene::playNext() {
     if (!mode_->moveToNext()) return;
-    startGame({});
+    // A next stage may be the frontier with a game saved earlier, which continues as it would from the map.
+    startGame(mode_->restore());
     scheduleOnce(
         kPromoteDelay, [this] { awakeUserPromote(); }, "promote");
 }

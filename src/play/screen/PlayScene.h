@@ -48,7 +48,7 @@ public:
     // Each gives null when there is no puzzle to play. Push the scene without a transition. A date is eight digits.
 
     [[nodiscard]] static Ref<Scene> createScene(int index, GamePuzzleSourceDelegate* source);
-    /// Continues a collection's saved game.
+    /// Continues a collection's saved game; starts its puzzle afresh when the collection holds another record there.
     [[nodiscard]] static Ref<Scene> createPlayScene(const UnfinishedGameFile& saved, GamePuzzleSourceDelegate* source);
     [[nodiscard]] static Ref<Scene> createOldDailyFightScene(std::string date, bool forPoints, Ref<PuzzleItem> puzzle);
     [[nodiscard]] static Ref<Scene> createDailyFightScene(std::string date, Ref<PuzzleItem> puzzle);

@@ -38,6 +38,8 @@ void PlayScene::openPage(const std::function<Ref<Scene>()>& route) {
 
 void PlayScene::realRestart() {
     if (!board_) return;
+    // An empty board is never saved, so the old game would come back if its file stayed.
+    mode_->discardSavedGameOfPuzzle();
     board_->restartBoard();
     toolbar_->getHintState()->setNumber(GameProgress::kHintsPerGame);
     setErrors(0);

@@ -62,11 +62,11 @@ TEST_F(Collection, AWinLeavesAMarkAndAThumbnailAndKeepsThePlace) {
     EXPECT_THAT(driver.complaints(), IsEmpty());
 }
 
-TEST_F(Collection, AShortPassFileIsPaddedAndAnUnfitOneReplaced) {
+TEST_F(Collection, AShortPassFileIsPaddedALongOneCutAndAnUnreadableOneReplaced) {
     const std::pair<std::string, std::string> cases[] = {
         {passText({"0", "1", "1"}, "2"), "011 at 2"},
         {passText({"0", "1"}, "1"), "010 at 1"},
-        {passText({"1", "1", "1", "1"}, "3"), "000 at 0"},
+        {passText({"1", "1", "1", "0"}, "3"), "111 at 3"},
         {plist::serialize(ValueMap{{"lastview", "2"}}), "000 at 0"},
         {"<plist><dict><key>da", "000 at 0"},
     };

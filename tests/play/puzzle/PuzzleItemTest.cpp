@@ -67,6 +67,8 @@ TEST(PuzzleItem, RefusesMalformedRecords) {
     std::string tooManyLines;
     for (int i = 0; i <= PuzzleItem::kMaxSide; ++i) tooManyLines += "0,";
     const std::string tooTall = std::to_string(PuzzleItem::kMaxSide + 1) + ";1;" + tooManyLines + ";0;";
+    std::string crowdedRow;
+    for (int i = 0; i < 3000; ++i) crowdedRow += "1 ";
 
     const std::tuple<const char*, std::string, PuzzleType> cases[] = {
         {"empty", "", PuzzleTypeBlack},
@@ -84,6 +86,9 @@ TEST(PuzzleItem, RefusesMalformedRecords) {
         {"cell outside the palette", colorRecord(kSixColors), PuzzleTypeColor},
         {"clue outside the palette", "1;1;#000000;1 1;1 0;EA==", PuzzleTypeColor},
         {"no colours", "1;1; ;0;0;AA==", PuzzleTypeColor},
+        {"more runs than the row has room for", "1;5;" + crowdedRow + ";1,1,1,1,1;+A==", PuzzleTypeBlack},
+        {"a run longer than its column", "1;1;1;2;gA==", PuzzleTypeBlack},
+        {"runs of one colour need a gap", "1;2;#000000;1 0 1 0;1 0,1 0;EQ==", PuzzleTypeColor},
     };
     for (const auto& [fault, record, type] : cases) EXPECT_FALSE(PuzzleItem::parsePuzzle(record, type)) << fault;
 }

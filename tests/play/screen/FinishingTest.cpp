@@ -1,6 +1,7 @@
 #include "PlayJourney.h"
 #include "play/screen/MonthPassFile.h"
 #include "play/screen/SolutionImage.h"
+#include "services/CipheredNumberText.h"
 #include "support/StubService.h"
 #include "ui/RequestDialog.h"
 
@@ -57,6 +58,16 @@ TEST_F(PlayJourney, PuzzleSolvedBeforeBringsNoPoints) {
     game.pressBack();
     EXPECT_TRUE(isBackAtList());
     EXPECT_EQ(score(), 7);
+}
+
+TEST_F(PlayJourney, PointsStopAtTheHighestScoreOfTheService) {
+    KbUserDefault::saveString(CipheredNumberText::encode(2'147'483'600), setting::kUserScore);
+    EXPECT_EQ(score(), 100'000'000);
+    ScoreUtility::getInstance()->setScore(99'999'990);
+    openPuzzle();
+    win();
+    EXPECT_THAT(game.texts(), Contains("Total score: 100000000"));
+    EXPECT_EQ(score(), 100'000'000);
 }
 
 TEST_F(PlayJourney, OnlyTheFrontierStageCounts) {

@@ -87,6 +87,45 @@ TEST_F(SavedGames, FrontierStageComesBackButNotInAnotherStage) {
     EXPECT_TRUE(showsMistakes(0));
 }
 
+TEST_F(SavedGames, NextStageContinuesTheFrontiersSavedGame) {
+    stages.frontier = 5;
+    leaveAndComeBack([this] { openStage(5); },
+                     [this] {
+                         openStage(4);
+                         win();
+                         game.tapKey("RESULT_DIALOG_BTN_PLAY_NEXT");
+                     });
+    EXPECT_TRUE(game.showsText("6"));
+    const ValueMap saved = entriesOf(Slot::Stage);
+    game.pressBack();
+    EXPECT_EQ(entriesOf(Slot::Stage), saved);
+}
+
+TEST_F(SavedGames, ARestartedBoardLeftUntouchedLeavesNoSavedGame) {
+    const std::function<void()> restarts[] = {
+        [this] { chooseFromMenu("NEW_GAME_DIALOG_RESTART"); },
+        [this] {
+            makeMistakes(1, 2);
+            game.tapKey("NEW_GAME_DIALOG_RESTART");
+        },
+    };
+    const std::pair<std::function<void()>, std::function<void()>> games[] = {
+        {[this] { openPuzzle(2); }, [this] { continuePuzzle(); }},
+        {[this] { openStage(4); }, [this] { openStage(4); }},
+        {[this] { openToday(); }, [this] { openToday(); }},
+    };
+    for (const auto& restart : restarts) {
+        for (const auto& [open, reopen] : games) {
+            leaveAndComeBack(open, reopen);
+            restart();
+            EXPECT_EQ(cells(), "");
+            game.pressBack();
+            ASSERT_TRUE(isBackAtList());
+            EXPECT_FALSE(isSaved(Slot::Black) || isSaved(Slot::Stage) || isSaved(Slot::Daily));
+        }
+    }
+}
+
 TEST_F(SavedGames, TodayComesBackWithItsTimeButNotTomorrow) {
     leaveAndComeBack([this] { openToday(); }, [this] { openToday(); });
     EXPECT_EQ(seconds(), 2);
