@@ -11,6 +11,7 @@ constexpr float kSideMargin = 94;
 constexpr float kSeparatorInset = 80;
 constexpr float kColumnSlack = 5;
 constexpr float kNameMargin = 20;
+constexpr char kEllipsis[] = "\u2026";
 constexpr Color kAccentColor{60, 97, 209};
 
 Ref<Label> createText(float fontSize, Size box, TextAlign align = TextAlign::Center) {
@@ -63,11 +64,20 @@ void TableCell::resetHighlight() {
 void TableCell::showName(std::string name) {
     constexpr float kSmallestFont = 30;
     constexpr float kFontStep = 5;
-    titleLabel->setText(std::move(name));
-    titleLabel->setFontSize(nameFontSize_);
-    while (titleLabel->textSize().height > height() - 2 * kNameMargin && titleLabel->fontSize() > kSmallestFont) {
-        titleLabel->setFontSize(titleLabel->fontSize() - kFontStep);
+    const float room = titleLabel->contentSize().width;
+    float fontSize = nameFontSize_;
+    while (naturalTextSize(name, fontSize).width > room && fontSize > kSmallestFont) fontSize -= kFontStep;
+    // A name stays on one line: what still does not fit at the smallest size is cut short.
+    if (naturalTextSize(name, fontSize).width > room) {
+        const auto dropLastCharacter = [](std::string& text) {
+            while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+            if (!text.empty()) text.pop_back();
+        };
+        while (!name.empty() && naturalTextSize(name + kEllipsis, fontSize).width > room) dropLastCharacter(name);
+        name += kEllipsis;
     }
+    titleLabel->setText(std::move(name));
+    titleLabel->setFontSize(fontSize);
 }
 
 void TableCell::buildMenuRow() {

@@ -29,7 +29,8 @@ public:
 
     void setHighlight();
     void resetHighlight();
-    /// For the rankings: sets the title, in a smaller font where it would not fit the row.
+    /// For the rankings: sets the title on one line, in a smaller font where it would not fit the row, and cut short
+    /// where even that is too wide.
     void showName(std::string name);
 
     int itemIndex = 0;  ///< The list item that the row shows at present.

@@ -6,6 +6,7 @@
 #include "platform/io/Base64.h"
 #include "platform/io/NotificationCenter.h"
 #include "services/Notifications.h"
+#include "ui/Elements.h"
 #include "ui/ListView.h"
 
 namespace pixtarn {
@@ -56,12 +57,19 @@ TEST_F(Rankings, EveryNameShowsOnOneLine) {
     EXPECT_THAT(rows(), testing::ElementsAreArray(expected));
 }
 
-TEST_F(Rankings, TheLongestNameStaysInsideItsRow) {
-    service.answer("", {fmt::format(R"({{"status":"0","data":[{{"name":"{}","rank":"1","level":"9"}}]}})",
-                                    base64Encode(std::string(32, 'W')))});
-    open(RankingScene::createScene(RankingPageTypeScore));
-    const TableCell& row = *game->find<TableCell>();
-    EXPECT_LT(row.titleLabel->textSize().height, row.height());
+TEST_F(Rankings, TheLongestNamesStayOnOneLineInsideTheirRow) {
+    std::string wide;
+    for (int count = 0; count < 32; ++count) wide += "\uFF37";  // A full-width W
+    for (const std::string& name : {std::string(32, 'W'), wide}) {
+        service.answer("", {fmt::format(R"({{"status":"0","data":[{{"name":"{}","rank":"1","level":"9"}}]}})",
+                                        base64Encode(name))});
+        open(RankingScene::createScene(RankingPageTypeScore));
+        const Label& label = *game->find<TableCell>()->titleLabel;
+        const Size oneLine = naturalTextSize(label.text(), label.fontSize());
+        EXPECT_LE(oneLine.width, label.contentSize().width) << name;
+        EXPECT_EQ(label.textSize().height, oneLine.height) << name;
+        EXPECT_TRUE(label.text() == name || label.text().ends_with("\u2026")) << label.text();
+    }
 }
 
 TEST_F(Rankings, AFailedFurtherPageKeepsTheRowsAndIsAskedForAgain) {

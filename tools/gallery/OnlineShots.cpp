@@ -21,8 +21,14 @@ namespace {
 constexpr const char* kToday = "20240927";
 /// As long and as wide as the service allows.
 const std::string kLongestName(32, 'W');
+/// 32 full-width letters, too wide for a row even in the smallest font.
+const std::string kWidestName = [] {
+    std::string name;
+    for (int count = 0; count < 32; ++count) name += "\uFF37";
+    return name;
+}();
 const std::string kNames[] = {
-    "Marguerite", "ちひろ", "Bo", kLongestName, "Søren Åkesson", "Наталья", "the quiet one in the corner"};
+    "Marguerite", "ちひろ", "Bo", kLongestName, "Søren Åkesson", "Наталья", "the quiet one in the corner", kWidestName};
 
 /// The first of the built daily puzzles of a kind.
 std::string dailyText(std::string_view kind) {
