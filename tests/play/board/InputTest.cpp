@@ -1,5 +1,7 @@
 #include <random>
 
+#include <fmt/core.h>
+
 #include "play/board/BoardFixture.h"
 #include "services/Utility.h"
 
@@ -28,6 +30,96 @@ TEST_F(TouchLayout, ACancelledDragStillEndsItsStroke) {
     game.runtime().input().cancelTouch();
     EXPECT_EQ(rig->wins, 1);
 }
+
+/// A grid shape in a board area.
+struct Fitting {
+    int cols;
+    int rows;
+    Size area;
+};
+
+/// Crosses every cell of a row and of a column unit by unit. Each unit must hit the cell whose square holds it.
+class EveryUnit : public BoardFixture, public testing::WithParamInterface<Fitting> {
+protected:
+    struct Unit {
+        Point point;
+        Cell cell;
+    };
+
+    void SetUp() override {
+        const auto [cols, rows, area] = GetParam();
+        open(patternPuzzle(cols, rows), kClassic, ToolbarTypeNormal, {}, area);
+    }
+
+    /// The units, in order, that cross the cells of a line through `cell` which lie wholly in the grid's window.
+    [[nodiscard]] std::vector<Unit> unitsThrough(Cell cell, bool alongColumn) const {
+        std::vector<Unit> units;
+        const int count = alongColumn ? board->util().rows : board->util().cols;
+        for (int i = 0; i < count; ++i) {
+            const Cell crossed = alongColumn ? Cell{cell.col, i} : Cell{i, cell.row};
+            const Rect box = board->cellAt(crossed).screenBox();
+            if (!window().contains(box.origin()) || !window().contains({box.right(), box.top()})) continue;
+            for (float unit = 0.5f; unit < (alongColumn ? box.height : box.width); ++unit) {
+                const Point point =
+                    alongColumn ? Point{box.center().x, box.top() - unit} : Point{box.x + unit, box.center().y};
+                units.push_back({point, crossed});
+            }
+        }
+        return units;
+    }
+    [[nodiscard]] std::vector<Unit> unitsThroughTheMiddle() const {
+        const Cell middle{board->util().cols / 2, board->util().rows / 2};
+        std::vector<Unit> units = unitsThrough(middle, true);
+        const std::vector<Unit> across = unitsThrough(middle, false);
+        units.insert(units.end(), across.begin(), across.end());
+        return units;
+    }
+    [[nodiscard]] Rect window() const { return board->getClipWorkBoardRect().movedBy(board->position()); }
+
+    /// A tap fills the cell under it and a second one clears it again.
+    void expectTapsHit() {
+        for (const auto [point, cell] : unitsThroughTheMiddle()) {
+            game.tap(point);
+            ASSERT_TRUE(board->cellAt(cell).mark().isFill())
+                << cell.col << "," << cell.row << " at " << point.x << "," << point.y;
+            game.tap(point);
+            ASSERT_EQ(board->getBoard(), "");
+        }
+    }
+};
+
+TEST_P(EveryUnit, OfACellTouchedSelectsIt) {
+    expectTapsHit();
+}
+
+TEST_P(EveryUnit, OfACellUnderTheMousePadsTipSelectsIt) {
+    rig->toolbarSwitchBarClicked(ToolbarTypeMouse);
+    const std::vector<Unit> units = unitsThroughTheMiddle();
+    board->moveMosueLayerTo(0, 0);
+    const Point grip = rig->padPoint(MouseTouchAreaMove);
+    const Point tip = rig->pad->getGlobalTianXianPos();
+    game.touchDown(grip);
+    for (const auto [point, cell] : units) {
+        game.touchMove(grip + (point - tip));
+        ASSERT_EQ(rig->pad->getGlobalTianXianPos(), point);
+        ASSERT_EQ(board->selectedCell(), cell) << point.x << "," << point.y;
+    }
+    game.touchUp(grip + (units.back().point - tip));
+}
+
+TEST_P(EveryUnit, OfACellTouchedOnAZoomedGridSelectsIt) {
+    for (int step = 0; step < 2; ++step) zoomInAt(game, window().center());
+    expectTapsHit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fittings, EveryUnit,
+                         testing::Values(Fitting{7, 7, {1140, 2280}}, Fitting{12, 13, {1140, 2280}},
+                                         Fitting{9, 8, {1440, 1580}}, Fitting{23, 4, {1440, 1580}},
+                                         Fitting{4, 17, {900, 1580}}, Fitting{31, 22, {1440, 1580}}),
+                         [](const testing::TestParamInfo<Fitting>& info) {
+                             const auto [cols, rows, area] = info.param;
+                             return fmt::format("{}x{}In{}x{}", cols, rows, area.width, area.height);
+                         });
 
 class MousePad : public BoardFixture {
 protected:
