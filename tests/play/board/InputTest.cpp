@@ -36,6 +36,10 @@ struct Fitting {
     int cols;
     int rows;
     Size area;
+
+    friend void PrintTo(const Fitting& fitting, std::ostream* out) {
+        *out << fitting.cols << "x" << fitting.rows << " in " << fitting.area.width << "x" << fitting.area.height;
+    }
 };
 
 /// Crosses every cell of a row and of a column unit by unit. Each unit must hit the cell whose square holds it.
@@ -67,34 +71,54 @@ protected:
         }
         return units;
     }
-    [[nodiscard]] std::vector<Unit> unitsThroughTheMiddle() const {
-        const Cell middle{board->util().cols / 2, board->util().rows / 2};
-        std::vector<Unit> units = unitsThrough(middle, true);
-        const std::vector<Unit> across = unitsThrough(middle, false);
-        units.insert(units.end(), across.begin(), across.end());
-        return units;
-    }
     [[nodiscard]] Rect window() const { return board->getClipWorkBoardRect().movedBy(board->position()); }
+    [[nodiscard]] Cell middle() const { return {board->util().cols / 2, board->util().rows / 2}; }
 
-    /// A tap fills the cell under it and a second one clears it again.
-    void expectTapsHit() {
-        for (const auto [point, cell] : unitsThroughTheMiddle()) {
-            game.tap(point);
-            ASSERT_TRUE(board->cellAt(cell).mark().isFill())
-                << cell.col << "," << cell.row << " at " << point.x << "," << point.y;
-            game.tap(point);
-            ASSERT_EQ(board->getBoard(), "");
+    /// A stroke along the line, each way, has filled exactly the cells from its first one to the one under the finger.
+    void expectStrokesHit() {
+        for (const bool alongColumn : {true, false}) {
+            std::vector<Unit> units = unitsThrough(middle(), alongColumn);
+            for (int way = 0; way < 2; ++way, std::ranges::reverse(units)) {
+                game.touchDown(units.front().point);
+                for (const auto [point, cell] : units) {
+                    game.touchMove(point);
+                    ASSERT_EQ(filledInLine(alongColumn), cellsFrom(units.front().cell, cell))
+                        << cell.col << "," << cell.row << " at " << point.x << "," << point.y;
+                }
+                game.touchUp(units.back().point);
+                ASSERT_TRUE(board->undo());
+            }
         }
+    }
+
+private:
+    [[nodiscard]] std::vector<Cell> filledInLine(bool alongColumn) const {
+        std::vector<Cell> filled;
+        for (int i = 0; i < (alongColumn ? board->util().rows : board->util().cols); ++i) {
+            const Cell cell = alongColumn ? Cell{middle().col, i} : Cell{i, middle().row};
+            if (board->cellAt(cell).mark().isFill()) filled.push_back(cell);
+        }
+        return filled;
+    }
+    [[nodiscard]] static std::vector<Cell> cellsFrom(Cell first, Cell last) {
+        std::vector<Cell> cells;
+        for (int col = std::min(first.col, last.col); col <= std::max(first.col, last.col); ++col) {
+            for (int row = std::min(first.row, last.row); row <= std::max(first.row, last.row); ++row)
+                cells.push_back({col, row});
+        }
+        return cells;
     }
 };
 
-TEST_P(EveryUnit, OfACellTouchedSelectsIt) {
-    expectTapsHit();
+TEST_P(EveryUnit, OfACellUnderAFingerMarksIt) {
+    expectStrokesHit();
 }
 
 TEST_P(EveryUnit, OfACellUnderTheMousePadsTipSelectsIt) {
     rig->toolbarSwitchBarClicked(ToolbarTypeMouse);
-    const std::vector<Unit> units = unitsThroughTheMiddle();
+    std::vector<Unit> units = unitsThrough(middle(), true);
+    const std::vector<Unit> across = unitsThrough(middle(), false);
+    units.insert(units.end(), across.begin(), across.end());
     board->moveMosueLayerTo(0, 0);
     const Point grip = rig->padPoint(MouseTouchAreaMove);
     const Point tip = rig->pad->getGlobalTianXianPos();
@@ -107,9 +131,9 @@ TEST_P(EveryUnit, OfACellUnderTheMousePadsTipSelectsIt) {
     game.touchUp(grip + (units.back().point - tip));
 }
 
-TEST_P(EveryUnit, OfACellTouchedOnAZoomedGridSelectsIt) {
+TEST_P(EveryUnit, OfACellUnderAFingerOnAZoomedGridMarksIt) {
     for (int step = 0; step < 2; ++step) zoomInAt(game, window().center());
-    expectTapsHit();
+    expectStrokesHit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fittings, EveryUnit,
@@ -117,8 +141,9 @@ INSTANTIATE_TEST_SUITE_P(Fittings, EveryUnit,
                                          Fitting{9, 8, {1440, 1580}}, Fitting{23, 4, {1440, 1580}},
                                          Fitting{4, 17, {900, 1580}}, Fitting{31, 22, {1440, 1580}}),
                          [](const testing::TestParamInfo<Fitting>& info) {
-                             const auto [cols, rows, area] = info.param;
-                             return fmt::format("{}x{}In{}x{}", cols, rows, area.width, area.height);
+                             const Fitting& fitting = info.param;
+                             return fmt::format("{}x{}In{}x{}", fitting.cols, fitting.rows, fitting.area.width,
+                                                fitting.area.height);
                          });
 
 class MousePad : public BoardFixture {
