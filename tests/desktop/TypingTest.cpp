@@ -9,6 +9,7 @@
 #include "online/LoginScene.h"
 #include "platform/widgets/EditBox.h"
 #include "support/Driver.h"
+#include "ui/DialogBase.h"
 
 namespace pixtarn {
 namespace {
@@ -76,6 +77,16 @@ TEST_F(Typing, TabAndShiftTabMoveBetweenThePagesFieldsInTheirOrder) {
         press(SDLK_RETURN);
         EXPECT_THAT(texts(), testing::ElementsAre("ane", "pw!"));
     }
+}
+
+TEST_F(Typing, TabLeavesTheFieldsBehindADialogAlone) {
+    game.show(LoginScene::createScene(LoginSceneTypeLogin));
+    game.tap(*fields()[0]);
+    game.find<LoginScene>()->addChild(DialogBase::createBase());
+    game.frame();
+    press(SDLK_TAB);
+    EXPECT_TRUE(fields()[0]->isEditing());
+    EXPECT_FALSE(fields()[1]->isEditing());
 }
 
 }  // namespace

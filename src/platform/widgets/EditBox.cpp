@@ -110,21 +110,21 @@ void EditBox::beginEditing() {
 void EditBox::moveToNeighbour(bool forward) {
     // The fields that a tap would reach, from the top down and from left to right.
     const InputRouter& input = Runtime::current().input();
-    std::vector<EditBox*> fields;
+    std::vector<Ref<EditBox>> fields;
     SceneWalk::visitShown(sceneStack().root(), [&](const Ref<Node>& node, const Rect&, float) {
-        auto* field = dynamic_cast<EditBox*>(node.get());
-        if (field && input.wouldOfferTouch(*field, field->screenBox().center())) fields.push_back(field);
+        auto field = std::dynamic_pointer_cast<EditBox>(node);
+        if (field && input.wouldOfferTouch(*field, field->screenBox().center())) fields.push_back(std::move(field));
     });
-    std::ranges::stable_sort(fields, [](const EditBox* a, const EditBox* b) {
+    std::ranges::stable_sort(fields, [](const Ref<EditBox>& a, const Ref<EditBox>& b) {
         const Point p = a->screenBox().center();
         const Point q = b->screenBox().center();
         return p.y != q.y ? p.y > q.y : p.x < q.x;
     });
 
-    const auto self = std::ranges::find(fields, this);
+    const auto self = std::ranges::find(fields, this, &Ref<EditBox>::get);
     if (self == fields.end() || fields.size() < 2) return;
     const auto index = static_cast<std::size_t>(self - fields.begin());
-    EditBox* next = fields[(index + (forward ? 1 : fields.size() - 1)) % fields.size()];
+    const Ref<EditBox> next = fields[(index + (forward ? 1 : fields.size() - 1)) % fields.size()];
     endEditing();
     next->caret_ = next->text_.size();
     next->beginEditing();
