@@ -27,20 +27,26 @@ bool isBack(const SDL_Keysym& key) {
     return key.sym == SDLK_ESCAPE || key.sym == SDLK_AC_BACK;
 }
 
-void handleTyping(const SDL_Event& event, TextFocus& focus) {
-    if (event.type == SDL_TEXTINPUT) return focus.insertText(event.text.text);
-    if (event.type == SDL_TEXTEDITING) return focus.setComposition(event.edit.text);
+}  // namespace
 
-    if (isPaste(event.key.keysym)) {
+void deliverTyping(const SDL_Event& event, InputRouter& input) {
+    TextFocus* focus = input.textFocus();
+    if (!focus) return;
+    if (event.type == SDL_TEXTINPUT) return focus->insertText(event.text.text);
+    if (event.type == SDL_TEXTEDITING) return focus->setComposition(event.edit.text);
+    if (event.type != SDL_KEYDOWN) return;
+
+    const SDL_Keysym& key = event.key.keysym;
+    if (isPaste(key)) {
         const std::unique_ptr<char, decltype(&SDL_free)> clipboard(SDL_GetClipboardText(), SDL_free);
-        if (clipboard) focus.insertText(clipboard.get());
+        if (clipboard) focus->insertText(clipboard.get());
     }
-    for (const auto& [code, key] : kEditKeys) {
-        if (event.key.keysym.sym == code) focus.pressEditKey(key);
+    if (key.sym == SDLK_TAB)
+        return focus->pressEditKey(key.mod & KMOD_SHIFT ? EditKey::PreviousField : EditKey::NextField);
+    for (const auto& [code, editKey] : kEditKeys) {
+        if (key.sym == code) focus->pressEditKey(editKey);
     }
 }
-
-}  // namespace
 
 EventPump::EventPump(GameWindow& window, Runtime& runtime, Application& application)
     : window_(window), runtime_(runtime), application_(application) {
@@ -119,8 +125,7 @@ void EventPump::handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_TEXTINPUT:
         case SDL_TEXTEDITING:
-            if (TextFocus* focus = input.textFocus()) handleTyping(event, *focus);
-            return;
+            return deliverTyping(event, input);
         default:
             return;
     }

@@ -10,6 +10,10 @@ union SDL_Event;
 
 namespace pixtarn {
 
+/// Hands a key press, typed text or an input method's composition to the text field that holds the keyboard, if one
+/// does. Tab and Shift+Tab move on to the next and the previous field.
+void deliverTyping(const SDL_Event& event, InputRouter& input);
+
 /// The frame loop on a desktop. It sleeps until there is input or a timer is due, and draws only frames that differ.
 class EventPump {
 public:

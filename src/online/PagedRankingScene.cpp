@@ -68,14 +68,13 @@ template <typename Item>
 void PagedRankingScene<Item>::showPage(int number, RankingPage<Item> page) {
     if (page.hasMore) hasMore_ = *page.hasMore != 0;
     if (page.isUsedUp) lastPage_ = number;
-    if (number == 0) {
-        rows_.clear();
-        if (page.ownRow) {
-            page.ownRow->name += fmt::format("({})", getLocalString("ME"));
-            rows_.push_back(std::move(*page.ownRow));
-        }
-    }
+    if (number == 0) rows_.clear();
     const auto earlierRows = static_cast<float>(rows_.size());
+    // In the order of arrival, whichever page brings it.
+    if (page.ownRow) {
+        page.ownRow->name += fmt::format("({})", getLocalString("ME"));
+        rows_.push_back(std::move(*page.ownRow));
+    }
     rows_.insert(rows_.end(), page.rows.begin(), page.rows.end());
 
     list_->reloadData();

@@ -26,6 +26,7 @@ AudioHelper::AudioHelper()
 }
 
 AudioHelper::~AudioHelper() {
+    settingChanges_.reset();
     Audio::end();
 }
 

@@ -18,7 +18,7 @@ public:
     static void releaseShareInstance();
 
     AudioHelper();
-    /// Shuts the platform's audio down.
+    /// Stops following the setting, then shuts the platform's audio down.
     ~AudioHelper();
 
     [[nodiscard]] static std::string getSoundPath(std::string_view name);

@@ -22,10 +22,10 @@ struct HintResult {
     bool operator==(const HintResult&) const = default;
 };
 
-/// The determined runs of `current` that are news against `previous`, the same line a sweep earlier.
+/// The determined runs of `current` that show something new: those with a cell that `known`, the colour indexes
+/// of the same line that are known already (0 where none is), does not hold in the run's colour.
 [[nodiscard]] std::vector<HintResult> findDifference(LineType type, int line, std::span<const Rgb> colors,
-                                                     std::span<const CellMask> previous,
-                                                     std::span<const CellMask> current);
+                                                     std::span<const int> known, std::span<const CellMask> current);
 
 /// Paints the hint's cells; false when they all had its colour already.
 bool paintHint(const HintResult& hint, Picture& picture);

@@ -16,6 +16,18 @@ int largestGroupCount(std::span<const Clue> clues) {
     return static_cast<int>(largest);
 }
 
+/// The colour of each cell that the rows and the columns agree on before any sweep; 0 for the others.
+Picture knownColors(const Config& config) {
+    Picture known(config.rows, std::vector(config.cols, 0));
+    for (int row = 0; row < config.rows; ++row) {
+        for (int col = 0; col < config.cols; ++col) {
+            const CellMask cell = config.rowGrid[row][col] & config.colGrid[col][row];
+            if (std::has_single_bit(cell)) known[row][col] = std::countr_zero(cell);
+        }
+    }
+    return known;
+}
+
 bool rowsComeFirst(std::time_t seed) {
     std::mt19937 random(static_cast<std::uint32_t>(seed));
     return random() % 99 % 2 == 1;
@@ -46,16 +58,24 @@ bool Puzzle::solveColorPuzzle(const Config& config, Picture& grid, std::string_v
 }
 
 bool Puzzle::hintColorPuzzle(const Config& config, std::vector<HintResult>& hints, Picture& grid) {
+    if (!load(config)) return false;
+    // Against what the hints have shown, not against the sweep before: a cell that only the merge of a row's and a
+    // column's knowledge settles is in no line's news, yet it must be in some hint.
+    Picture known = knownColors(state_);
+    Picture painted(state_.rows, std::vector(state_.cols, 0));
     std::vector<HintResult> found;
-    const auto collect = [&](const Config& previous, const DoneLines& before, const DoneLines& now) {
-        findHintResult(previous, before, now, std::time(nullptr), found);
+    const auto collect = [&](const DoneLines& before, const DoneLines& now) {
+        std::vector<HintResult> sweep;
+        findHintResult(known, before, now, std::time(nullptr), sweep);
+        for (const HintResult& hint : sweep) {
+            paintHint(hint, known);
+            if (paintHint(hint, painted)) found.push_back(hint);
+        }
     };
-    if (!load(config) || !propagate(collect)) return false;
+    if (!propagate(collect)) return false;
 
-    grid.assign(state_.rows, std::vector(state_.cols, 0));
-    for (const HintResult& hint : found) {
-        if (paintHint(hint, grid)) hints.push_back(hint);
-    }
+    hints.insert(hints.end(), found.begin(), found.end());
+    grid = std::move(painted);
     return true;
 }
 
@@ -82,15 +102,11 @@ bool Puzzle::propagate(const SweepObserver& observer) {
 
     DoneLines done{DoneFlags(state_.rows), DoneFlags(state_.cols)};
     DoneLines doneBefore;
-    Config previous;
     for (auto previousSum = std::numeric_limits<std::uint64_t>::max();;) {
         Logger::get().logRound(++effort_.sweeps);
-        if (observer) {
-            previous = state_;
-            doneBefore = done;
-        }
+        if (observer) doneBefore = done;
         if (!UpdateState(solver, done.rows, done.cols)) return false;
-        if (observer) observer(previous, doneBefore, done);
+        if (observer) observer(doneBefore, done);
 
         const auto sum = UpdateCellValues();
         if (!sum) return false;
@@ -136,15 +152,19 @@ std::optional<std::uint64_t> Puzzle::UpdateCellValues() {
     return sum;
 }
 
-void Puzzle::findHintResult(const Config& previous, const DoneLines& doneBefore, const DoneLines& doneNow,
+void Puzzle::findHintResult(const Picture& known, const DoneLines& doneBefore, const DoneLines& doneNow,
                             std::time_t seed, std::vector<HintResult>& hints) const {
     std::vector<HintResult> fromOpenLines;
+    std::vector<int> knownLine;
     const auto collect = [&](LineType type) {
         const auto grid = type == LineType::Row ? &Config::rowGrid : &Config::colGrid;
         const auto flags = type == LineType::Row ? &DoneLines::rows : &DoneLines::cols;
         for (int line = 0; line < std::ssize(state_.*grid); ++line) {
             if ((doneBefore.*flags)[line]) continue;
-            const auto runs = findDifference(type, line, state_.colors, (previous.*grid)[line], (state_.*grid)[line]);
+            knownLine.clear();
+            for (int i = 0; i < std::ssize((state_.*grid)[line]); ++i)
+                knownLine.push_back(type == LineType::Row ? known[line][i] : known[i][line]);
+            const auto runs = findDifference(type, line, state_.colors, knownLine, (state_.*grid)[line]);
             auto& list = (doneNow.*flags)[line] ? hints : fromOpenLines;
             list.insert(list.end(), runs.begin(), runs.end());
         }

@@ -68,9 +68,9 @@ public:
     /// Merges what rows and columns know. The sum of all masks that it returns falls with every change.
     [[nodiscard]] std::optional<std::uint64_t> UpdateCellValues();
 
-    /// Appends what a sweep has found since `previous`, the lines that it completed first. `seed` picks whether rows
-    /// come before columns.
-    void findHintResult(const Config& previous, const DoneLines& doneBefore, const DoneLines& doneNow, std::time_t seed,
+    /// Appends the runs of the lines that a sweep has looked at which show more than `known`, the colour indexes known
+    /// so far (0 where none is), the lines that it completed first. `seed` picks whether rows come before columns.
+    void findHintResult(const Picture& known, const DoneLines& doneBefore, const DoneLines& doneNow, std::time_t seed,
                         std::vector<HintResult>& hints) const;
 
     /// The solver makes no images.
@@ -91,7 +91,7 @@ public:
 
 private:
     /// Sees the grids after a sweep's passes and before their merge.
-    using SweepObserver = std::function<void(const Config& previous, const DoneLines& before, const DoneLines& now)>;
+    using SweepObserver = std::function<void(const DoneLines& before, const DoneLines& now)>;
 
     [[nodiscard]] bool load(const Config& config);
 

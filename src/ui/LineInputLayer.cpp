@@ -4,7 +4,6 @@
 #include "services/ColorDef.h"
 #include "services/Utility.h"
 #include "ui/DialogPanel.h"
-#include "ui/NumberRanges.h"
 #include "ui/TextInputLayer.h"
 
 namespace pixtarn {
@@ -56,11 +55,7 @@ void LineInputLayer::okButtonClicked() {
 
 bool LineInputLayer::handOver(const std::string& text) {
     const auto ranges = parseNumberRanges(text);
-    if (!ranges) return false;
-    for (const auto [first, last] : *ranges) {
-        if (!delegate_->didSelectLineNumber(first, last)) return false;
-    }
-    return true;
+    return ranges && delegate_->didSelectLineNumbers(*ranges);
 }
 
 void LineInputLayer::exitDialog() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "platform/io/Value.h"
 #include "ui/DialogBase.h"
+#include "ui/NumberRanges.h"
 
 namespace pixtarn {
 
@@ -11,8 +13,12 @@ class EditBox;
 
 class LineInputLayerDelegate {
 public:
-    /// One typed range, with 0 <= first <= last. False refuses it and those after it, and keeps the dialog open.
+    /// One typed number or range, with 0 <= first <= last. False refuses it and keeps the dialog open.
     virtual bool didSelectLineNumber(int first, int last) = 0;
+    /// All that was typed, to be taken or refused as a whole. Unless a delegate takes lists, only one range is taken.
+    virtual bool didSelectLineNumbers(std::span<const NumberRange> ranges) {
+        return ranges.size() == 1 && didSelectLineNumber(ranges.front().first, ranges.front().last);
+    }
 
 protected:
     ~LineInputLayerDelegate() = default;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/core.h>
 
 #include "online/DailyRankingScene.h"
@@ -14,11 +16,12 @@ namespace {
 
 using Rankings = StubbedTest;
 
-/// A daily page of twenty times Bo, with the own row and more to come.
+/// A daily page of twenty times Bo and more to come. As our own service does, only the first carries the own row.
 StubAnswer fullPage(int number) {
     std::string data;
     for (int row = 0; row < 20; ++row) data += fmt::format(R"({}"{}:Qm8=:60")", row == 0 ? "" : ",", number * 20 + row);
-    return {fmt::format(R"({{"hasmore":"1","ranking":"99:QWRh:75","data":[{}]}})", data)};
+    const char* ownRow = number == 0 ? R"("ranking":"99:QWRh:75",)" : "";
+    return {fmt::format(R"({{"hasmore":"1",{}"data":[{}]}})", ownRow, data)};
 }
 
 TEST_F(Rankings, OddScoreRowsAreMendedOrLeftOut) {
@@ -84,13 +87,49 @@ TEST_F(Rankings, AFailedFurtherPageKeepsTheRowsAndIsAskedForAgain) {
     service.answer("p=1", fullPage(1));
     pull();
     load();
-    EXPECT_EQ(list.contentHeight(), 41 * 200) << "The own row comes once";
+    EXPECT_EQ(list.contentHeight(), 41 * 200);
 
     service.answer("p=2", {R"({"hasmore":"1","data":[]})"});
     pull();
     load();
     load();
     EXPECT_THAT(service.requests("p=2"), SizeIs(1)) << "An empty page does not ask again by itself";
+}
+
+TEST_F(Rankings, AFurtherPageMayBringTheOwnRow) {
+    std::string scoreRows;
+    for (int row = 0; row < 20; ++row) scoreRows += R"({"name":"Qm8=","rank":"1","level":"90"},)";
+    const struct {
+        const char* service;
+        std::function<Ref<Scene>()> page;
+        StubAnswer first;
+        StubAnswer second;
+        std::vector<std::string> lastRows;
+    } cases[] = {
+        {"fcgetstatus",
+         [] { return RankingScene::createScene(RankingPageTypeLevel); },
+         {R"({"status":"0","hasmore":"1","data":[)" + scoreRows + "7]}"},
+         {R"({"status":"0","hasmore":"0","ranking":{"name":"QWRh","rank":"7","level":"5"},"data":[
+             {"name":"Qm8=","rank":"21","level":"80"}]})"},
+         {"1 Bo 90", "7 " + own("Ada") + " 5", "21 Bo 80"}},
+        {"fcgetolddailyranking",
+         [] { return DailyRankingScene::createScene("20240314", false); },
+         {fullPage(1).body},
+         {R"({"hasmore":"0","ranking":"6:QWRh:75","data":["40:Qm8=:61"]})"},
+         {"40 Bo 01:00", "7 " + own("Ada") + " 01:15", "41 Bo 01:01"}},
+    };
+    for (const auto& [name, page, first, second, lastRows] : cases) {
+        SCOPED_TRACE(name);
+        service.answer("p=0", first);
+        service.answer("p=1", second);
+        open(page());
+        pull();
+        load();
+        EXPECT_EQ(game->find<ListView>()->contentHeight(), 22 * 200);
+        pull();
+        const std::vector<std::string> shown = rows();
+        EXPECT_EQ(std::vector(shown.end() - 3, shown.end()), lastRows);
+    }
 }
 
 TEST_F(Rankings, ALoginDropsThePageThatIsOnItsWay) {

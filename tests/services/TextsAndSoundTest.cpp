@@ -111,5 +111,21 @@ TEST_F(Sound, FollowsTheSettingAndPreloadsOnlyWhenItIsOn) {
                                                "sound/invalid.mp3", "sound/win.mp3", "sound/start.mp3"));
 }
 
+TEST_F(Sound, HearsNoSettingOnceItIsEnding) {
+    // A setting that changes while the output shuts down would load the effects into it again.
+    struct EndingOutput : RecordingOutput {
+        void end() override {
+            SettingFactory::instance()->setValueForKey(setting::kSoundEffectEnable, 1);
+            NotificationCenter::postNotification(notification::kChangedSoundEffect);
+        }
+    };
+    const auto ending = std::make_shared<EndingOutput>();
+    Audio::setOutput(ending);
+    switchSound(false);
+    AudioHelper::sharedInstance();
+    AudioHelper::releaseShareInstance();
+    EXPECT_THAT(ending->preloaded, IsEmpty());
+}
+
 }  // namespace
 }  // namespace pixtarn

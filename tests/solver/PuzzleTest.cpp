@@ -1,4 +1,5 @@
 #include <climits>
+#include <random>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -126,6 +127,47 @@ TEST(Hints, EachAddsToThePictureUntilItIsWhole) {
     }
 }
 
+/// Random pictures of up to three colours that line logic solves, the same ones every run.
+std::vector<Picture> lineSolvablePictures(int count, int colors) {
+    std::mt19937 random(static_cast<std::uint32_t>(count * 31 + colors));
+    const auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
+    std::vector<Picture> pictures;
+    for (Picture solution; std::ssize(pictures) < count; solution.clear()) {
+        Picture picture(4 + below(7), std::vector(4 + below(7), 0));
+        const int blanks = 1 + below(3);
+        for (auto& row : picture) {
+            for (int& cell : row) cell = std::max(0, below(colors + blanks) - blanks + 1);
+        }
+        if (Puzzle().solveColorPuzzle(configOf(picture), solution)) pictures.push_back(std::move(picture));
+    }
+    return pictures;
+}
+
+TEST(Hints, TogetherTheyPaintEveryPictureThatLineLogicSolves) {
+    // A cell here is settled only where its row's and its column's colours meet.
+    std::vector<Picture> pictures = {
+        {{2, 0, 2, 0, 1, 0, 1},
+         {0, 1, 1, 2, 1, 0, 0},
+         {2, 2, 2, 0, 2, 2, 0},
+         {2, 2, 0, 1, 0, 1, 0},
+         {0, 1, 0, 1, 2, 0, 2},
+         {1, 2, 1, 2, 1, 0, 0}},
+    };
+    for (const int colors : {1, 2, 3}) {
+        const std::vector<Picture> random = lineSolvablePictures(1500, colors);
+        pictures.insert(pictures.end(), random.begin(), random.end());
+    }
+    for (const Picture& picture : pictures) {
+        std::vector<HintResult> hints;
+        Picture grid;
+        ASSERT_TRUE(Puzzle().hintColorPuzzle(configOf(picture), hints, grid));
+        Picture replayed(picture.size(), std::vector(picture[0].size(), 0));
+        for (const HintResult& hint : hints) ASSERT_TRUE(paintHint(hint, replayed));
+        ASSERT_EQ(replayed, picture) << testing::PrintToString(picture);
+        ASSERT_EQ(grid, picture);
+    }
+}
+
 TEST(Hints, GettingStuckIsNoFailure) {
     std::vector<HintResult> hints;
     Picture grid;
@@ -135,17 +177,16 @@ TEST(Hints, GettingStuckIsNoFailure) {
 }
 
 TEST(Hints, CompletedLinesComeFirstAndTheSeedPicksTheOrientation) {
-    Config previous = configOf({{1, 1}, {1, 1}, {1, 1}});
-    previous.createMissingGrids();
     Puzzle puzzle;
-    ASSERT_TRUE(puzzle.solveColorOldPuzzle(previous));
+    ASSERT_TRUE(puzzle.solveColorOldPuzzle(configOf({{1, 1}, {1, 1}, {1, 1}})));
+    const Picture known(3, std::vector(2, 0));
     const DoneLines before{.rows = {0, 0, 1}, .cols = {0, 0}};
     const DoneLines now{.rows = {0, 1, 1}, .cols = {0, 1}};
 
     std::set<std::string> orders;
     for (std::time_t seed = 0; seed < 20; ++seed) {
         std::vector<HintResult> hints;
-        puzzle.findHintResult(previous, before, now, seed, hints);
+        puzzle.findHintResult(known, before, now, seed, hints);
         std::string order;
         for (const HintResult& hint : hints)
             order += (hint.type == LineType::Row ? "r" : "c") + std::to_string(hint.line);
@@ -157,9 +198,9 @@ TEST(Hints, CompletedLinesComeFirstAndTheSeedPicksTheOrientation) {
 TEST(Hints, ALineReportsOnlyItsNewRuns) {
     const Rgb red{255, 0, 0};
     const std::vector<Rgb> colors = {kWhite, kBlack, red};
-    const std::vector<CellMask> previous = {2, 7, 7, 7, 2, 7, 7, 7};
+    const std::vector<int> known = {1, 0, 0, 0, 1, 0, 1, 0};
     const std::vector<CellMask> current = {2, 2, 4, 1, 2, 6, 4, 4};
-    EXPECT_THAT(findDifference(LineType::Column, 5, colors, previous, current),
+    EXPECT_THAT(findDifference(LineType::Column, 5, colors, known, current),
                 ElementsAre(HintResult{LineType::Column, 1, kBlack, 2, 5, 0, 1},
                             HintResult{LineType::Column, 2, red, 4, 5, 2, 2},
                             HintResult{LineType::Column, 2, red, 4, 5, 6, 7}));

@@ -71,12 +71,13 @@ std::vector<std::string> halfSolved(const PuzzleItem& puzzle) {
 }
 
 BoardRig::BoardRig(const Ref<PuzzleItem>& puzzle, bool errorLimit, ToolbarType layout,
-                   const std::vector<std::string>& savedCells) {
+                   const std::vector<std::string>& savedCells, Size area) {
+    if (area.width <= 0) area = {width(), kBoardHeight};
     addChild(ColorLayer::create(ColorDef::getSceneDefaultBackColor()));
     pad = addChild(MouseLayer::createLayer());
     toolbar = addChild(ToolbarLayer::createToolbar(puzzle->palette, this));
     toolbar->place(anchor::kTop, {width() / 2, kBoardBottom});
-    board = addChild(BoardLayer::create(width(), kBoardHeight, *toolbar, *pad, this));
+    board = addChild(BoardLayer::create(area.width, area.height, *toolbar, *pad, this));
     board->updateBoardWithPuzzle(puzzle, errorLimit, savedCells);
     board->setPosition({std::trunc((width() - board->width()) / 2), kBoardBottom});
     toolbarSwitchBarClicked(layout);

@@ -19,8 +19,9 @@ public:
     static constexpr Rect kMenuButton{1000, 2400, 160, 160};
     static constexpr Rect kTimer{400, 2400, 400, 140};
 
+    /// An empty area is as wide as the screen, and as high as there is room above the toolbar.
     BoardRig(const Ref<PuzzleItem>& puzzle, bool errorLimit, ToolbarType layout = ToolbarTypeNormal,
-             const std::vector<std::string>& savedCells = {});
+             const std::vector<std::string>& savedCells = {}, Size area = {});
 
     BoardLayer* board = nullptr;
     ToolbarLayer* toolbar = nullptr;

@@ -3,6 +3,7 @@
 #include "services/LocalizableUtil.h"
 #include "ui/ConfirmLayer.h"
 #include "ui/LineInputLayer.h"
+#include "ui/NumberRanges.h"
 #include "ui/RequestDialog.h"
 #include "ui/UiTest.h"
 
@@ -78,6 +79,11 @@ protected:
         events.push_back(std::to_string(first) + ".." + std::to_string(last));
         return first > 0;
     }
+    bool didSelectLineNumbers(std::span<const NumberRange> ranges) override {
+        bool taken = true;
+        for (const auto [first, last] : ranges) taken = didSelectLineNumber(first, last) && taken;
+        return taken;
+    }
 };
 
 TEST_F(LineInput, NumbersRangesAndListsAreHandedOverInOrder) {
@@ -105,9 +111,9 @@ TEST_F(LineInput, AMalformedTextNeverReachesTheDelegate) {
     }
 }
 
-TEST_F(LineInput, TheFirstRefusalKeepsTheDialogAndItsText) {
+TEST_F(LineInput, ARefusalKeepsTheDialogAndItsText) {
     submit("2,0,5");
-    EXPECT_THAT(events, ElementsAre("2..2", "0..0"));
+    EXPECT_THAT(events, ElementsAre("2..2", "0..0", "5..5"));
     EXPECT_THAT(driver.takeSounds(), ElementsAre("invalid"));
     EXPECT_TRUE(driver.showsText("2,0,5"));
 }
@@ -123,6 +129,19 @@ TEST_F(LineInput, BlanksAloneOrAMissingFieldDoNothing) {
     driver.tapImage("dlg-close.png");
     EXPECT_FALSE(isOpen());
     EXPECT_THAT(events, IsEmpty());
+}
+
+TEST(NumberRanges, BlanksMayStandOnlyNextToADashOrAComma) {
+    const std::pair<std::string_view, std::optional<std::vector<NumberRange>>> cases[] = {
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"3 7", std::nullopt},
+        {" 2,5", std::nullopt},
+        {"2,5 ", std::nullopt},
+        {"3 - 7", std::vector<NumberRange>{{3, 7}}},
+        {"2 , 5", std::vector<NumberRange>{{2, 2}, {5, 5}}},
+    };
+    for (const auto& [text, ranges] : cases) EXPECT_EQ(parseNumberRanges(text), ranges) << text;
 }
 
 using Request = UiTest;

@@ -35,14 +35,16 @@ bool CollectionPassFile::markSolved(int index) {
     return true;
 }
 
-bool CollectionPassFile::clear(int first, int last) {
+bool CollectionPassFile::clear(std::span<const NumberRange> indexes) {
     bool changed = false;
-    for (int index = first; index <= last && holds(index); ++index) {
-        const std::string thumbnail = thumbnailPath(index);
-        if (!solved_[index] && !KbFileUtil::fileExist(thumbnail)) continue;
-        solved_[index] = false;
-        KbFileUtil::deleteFile(thumbnail);
-        changed = true;
+    for (const auto [first, last] : indexes) {
+        for (int index = first; index <= last && holds(index); ++index) {
+            const std::string thumbnail = thumbnailPath(index);
+            if (!solved_[index] && !KbFileUtil::fileExist(thumbnail)) continue;
+            solved_[index] = false;
+            KbFileUtil::deleteFile(thumbnail);
+            changed = true;
+        }
     }
     if (changed) save();
     return changed;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
+
+#include "ui/NumberRanges.h"
 
 namespace pixtarn {
 
@@ -17,8 +20,9 @@ public:
     [[nodiscard]] bool isSolved(int index) const { return holds(index) && solved_[index]; }
     /// Whether that was news.
     bool markSolved(int index);
-    /// Forgets the marks and deletes the thumbnails from `first` to `last` inclusive; false when there were none.
-    bool clear(int first, int last);
+    /// Forgets the marks and deletes the thumbnails of the indexes in the ranges, in one change; false when there were
+    /// none.
+    bool clear(std::span<const NumberRange> indexes);
 
     /// False while the last change could not be written.
     [[nodiscard]] bool isStored() const { return stored_; }

@@ -160,8 +160,18 @@ void PuzzleListScene::deleteImageAtLine() {
 }
 
 bool PuzzleListScene::didSelectLineNumber(int first, int last) {
-    if (first <= 0 || last < first || last > puzzleCount()) return false;
-    if (passFile_.clear(first - 1, last - 1)) table_->reloadData();
+    const NumberRange numbers{first, last};
+    return didSelectLineNumbers({&numbers, 1});
+}
+
+bool PuzzleListScene::didSelectLineNumbers(std::span<const NumberRange> numbers) {
+    std::vector<NumberRange> indexes;
+    for (const auto [first, last] : numbers) {
+        if (first <= 0 || last < first || last > puzzleCount()) return false;
+        indexes.push_back({first - 1, last - 1});
+    }
+    if (indexes.empty()) return false;
+    if (passFile_.clear(indexes)) table_->reloadData();
     InforNotifyLayer::showText(getLocalString("SUCCEED"));
     return true;
 }

@@ -33,6 +33,8 @@ public:
     [[nodiscard]] bool areSolvedMarksStored() const override { return passFile_.isStored(); }
     /// Clears the marks and thumbnails of these puzzles, numbered from 1.
     bool didSelectLineNumber(int first, int last) override;
+    /// The same for every range, unless one of them lies outside the collection: then nothing changes.
+    bool didSelectLineNumbers(std::span<const NumberRange> numbers) override;
 
     /// Jumps so that the puzzle and the four after it are in view.
     void gotoItemAt(int index);

@@ -24,7 +24,8 @@ struct TouchListener {
 
 enum class KeyCode { Back, Other };
 
-enum class EditKey { Backspace, Delete, Left, Right, Home, End, Return };
+/// `NextField` and `PreviousField` move the keyboard to the neighbouring text field, as Tab and Shift+Tab do.
+enum class EditKey { Backspace, Delete, Left, Right, Home, End, Return, NextField, PreviousField };
 
 /// What holds the keyboard while the player types.
 class TextFocus {

@@ -27,6 +27,15 @@ std::vector<Ref<Node>> InputRouter::listenersAt(std::optional<Point> location) c
     return found;
 }
 
+bool InputRouter::wouldOfferTouch(const Node& node, Point location) const {
+    for (const Ref<Node>& front : listenersAt(location)) {
+        if (front.get() == &node) return true;
+        const Ref<TouchListener>& listener = front->behaviour_->touchListener;
+        if (listener && !listener->began && listener->swallows) return false;
+    }
+    return false;
+}
+
 bool InputRouter::isClaimedBy(const Node& node) const {
     return std::any_of(claims_.begin(), claims_.end(), [&](const Claim& claim) { return claim.node.get() == &node; });
 }

@@ -24,6 +24,10 @@ public:
     /// Cancels the touch for the nodes that have left the running scene.
     void dropDepartedClaims();
 
+    /// Whether a touch at this point would be offered to the node: whether it is shown there and no node in front of
+    /// it, such as a dialog's mask, takes every touch.
+    [[nodiscard]] bool wouldOfferTouch(const Node& node, Point location) const;
+
     [[nodiscard]] TextFocus* textFocus() const { return textFocus_; }
     void setTextFocus(TextFocus* focus) { textFocus_ = focus; }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SceneWalk.h"
 
 namespace pixtarn {
 namespace {
@@ -96,10 +97,37 @@ void EditBox::beginEditingAt(Point screenPoint) {
         caret_ = characterBefore(text_, caret_);
     }
 
+    beginEditing();
+}
+
+void EditBox::beginEditing() {
     const bool begins = !isEditing();
     Runtime::current().input().setTextFocus(this);
     refresh();
     if (begins && delegate_) delegate_->editBoxEditingDidBegin(*this);
+}
+
+void EditBox::moveToNeighbour(bool forward) {
+    // The fields that a tap would reach, from the top down and from left to right.
+    const InputRouter& input = Runtime::current().input();
+    std::vector<Ref<EditBox>> fields;
+    SceneWalk::visitShown(sceneStack().root(), [&](const Ref<Node>& node, const Rect&, float) {
+        auto field = std::dynamic_pointer_cast<EditBox>(node);
+        if (field && input.wouldOfferTouch(*field, field->screenBox().center())) fields.push_back(std::move(field));
+    });
+    std::ranges::stable_sort(fields, [](const Ref<EditBox>& a, const Ref<EditBox>& b) {
+        const Point p = a->screenBox().center();
+        const Point q = b->screenBox().center();
+        return p.y != q.y ? p.y > q.y : p.x < q.x;
+    });
+
+    const auto self = std::ranges::find(fields, this, &Ref<EditBox>::get);
+    if (self == fields.end() || fields.size() < 2) return;
+    const auto index = static_cast<std::size_t>(self - fields.begin());
+    const Ref<EditBox> next = fields[(index + (forward ? 1 : fields.size() - 1)) % fields.size()];
+    endEditing();
+    next->caret_ = next->text_.size();
+    next->beginEditing();
 }
 
 void EditBox::releaseKeyboard() {
@@ -153,6 +181,10 @@ void EditBox::pressEditKey(EditKey key) {
         case EditKey::Return:
             endEditing();
             if (delegate_) delegate_->editBoxReturn(*this);
+            break;
+        case EditKey::NextField:
+        case EditKey::PreviousField:
+            moveToNeighbour(key == EditKey::NextField);
             break;
     }
     refresh();

@@ -47,6 +47,9 @@ private:
     [[nodiscard]] Rect textArea() const override { return screenBox(); }
 
     void beginEditingAt(Point screenPoint);
+    void beginEditing();
+    /// Hands the keyboard to the next or the previous field of the screen, in their order on it.
+    void moveToNeighbour(bool forward);
     void releaseKeyboard();
     [[nodiscard]] std::string shown(std::string_view text) const;
     [[nodiscard]] float widthOf(std::string_view text) const;

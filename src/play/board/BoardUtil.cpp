@@ -60,7 +60,8 @@ int wholeSide(float side) {
     return side >= 1 ? static_cast<int>(std::min(side, kLargestSide)) : 1;
 }
 
-/// Counts cells from the left or the bottom edge. A line is shared between its two neighbours.
+/// Counts cells from the edge where the blocks of five begin, the left or the top one. A thin line is shared between
+/// its two neighbours; a thick one inside the grid goes to the cell after it.
 int cellIndexAt(float position, float cellSide, int count) {
     const float block = cellOffset(kCellsPerBlock, cellSide) - kThickLine;
     const float blocks = std::trunc(position / block);
@@ -139,7 +140,7 @@ Point BoardUtil::getCellCenterPosInWorkboard(int col, int row, float scale) cons
 
 Cell BoardUtil::getIndexPosFromPosition(Point position, float scale) const {
     const float side = cellSide() * scale;
-    return {cellIndexAt(position.x, side, cols), rows - 1 - cellIndexAt(position.y, side, rows)};
+    return {cellIndexAt(position.x, side, cols), cellIndexAt(gridLength(rows, side) - position.y, side, rows)};
 }
 
 Point BoardUtil::zoomedPosition(Point position, float fromScale, float toScale) const {

@@ -136,6 +136,8 @@ void BoardLayer::alignWithGrid() {
     moveTopPanelByBoard();
     moveLeftLineByBoard();
     moveTopLineByBoard();
+    // Row numbers give way to column numbers in the corner, where both rulers pass.
+    if (leftRuler_ && topRuler_) leftRuler_->giveWayTo(*topRuler_);
 }
 
 void BoardLayer::moveLeftPanelByBoard() {

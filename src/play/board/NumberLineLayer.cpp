@@ -1,5 +1,7 @@
 #include "play/board/NumberLineLayer.h"
 
+#include <algorithm>
+
 #include "platform/scene/Label.h"
 #include "play/board/BoardUtil.h"
 #include "ui/Elements.h"
@@ -40,6 +42,16 @@ void NumberLineLayer::layoutLayer(float cell) {
         const float line = cellOffset(number, cell) - kThickLine / 2;
         marker->setPosition(isLeft ? Point{kDepth - kMarkerSize.width / 2, length - line}
                                    : Point{line, kMarkerSize.height / 2});
+    }
+}
+
+void NumberLineLayer::giveWayTo(const NumberLineLayer& other) {
+    for (const Ref<Node>& marker : children()) {
+        const Rect box = marker->screenBox();
+        marker->setVisible(std::ranges::none_of(other.children(), [&](const Ref<Node>& theirs) {
+            const Rect shared = box.intersection(theirs->screenBox());
+            return shared.width > 0 && shared.height > 0;
+        }));
     }
 }
 

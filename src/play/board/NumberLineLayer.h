@@ -14,6 +14,9 @@ public:
     [[nodiscard]] static Ref<NumberLineLayer> create(int count, float cell, NumLineType side);
 
     void layoutLayer(float cell);
+    /// Where this ruler meets the other one in the grid's corner, hides its markers that would cover one of the
+    /// other's, and shows them again elsewhere.
+    void giveWayTo(const NumberLineLayer& other);
 
 private:
     int count_;

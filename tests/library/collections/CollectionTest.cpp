@@ -3,6 +3,8 @@
 #include "platform/widgets/EditBox.h"
 #include "services/LocalizableUtil.h"
 #include "services/Notifications.h"
+#include "ui/InforNotifyLayer.h"
+#include "ui/LineInputLayer.h"
 
 namespace pixtarn {
 namespace {
@@ -204,6 +206,36 @@ TEST_F(Collection, ClearingARangeTakesItsMarksAndThumbnailsOnly) {
     EXPECT_FALSE(row(1)->solvedMark->isVisible());
     for (const char* name : {"1.jpg", "2.jpg"}) EXPECT_FALSE(KbFileUtil::fileExist(thumbnails + name));
     EXPECT_TRUE(list->didSelectLineNumber(3, 3)) << "with nothing to clear";
+}
+
+TEST_F(Collection, AListOfRangesIsClearedWholeOrNotAtAll) {
+    const struct {
+        const char* typed;
+        const char* passesAfter;
+        bool isThumbnailKept;
+        const char* sound;
+    } cases[] = {
+        {"2,4-9", "111111 at 0", true, "invalid"},
+        {"7,2", "111111 at 0", true, "invalid"},
+        {"2,4-5", "101001 at 0", false, "btn"},
+    };
+    for (const auto& [typed, passesAfter, isThumbnailKept, sound] : cases) {
+        SCOPED_TRACE(typed);
+        putFile(passPath, passText({"1", "1", "1", "1", "1", "1"}));
+        putFile(thumbnails + "1.jpg", "picture");
+        open(sampleEntries(6));
+        askToClear();
+        driver.tap(*driver.find<EditBox>());
+        driver.type(typed);
+        (void)driver.takeSounds();
+        driver.tapKey("OK");
+        driver.advance(0.5s);
+        EXPECT_EQ(storedPasses(), passesAfter);
+        EXPECT_EQ(KbFileUtil::fileExist(thumbnails + "1.jpg"), isThumbnailKept);
+        EXPECT_THAT(driver.takeSounds(), ElementsAre(sound));
+        EXPECT_EQ(driver.findAll<InforNotifyLayer>().size(), isThumbnailKept ? 0u : 1u);
+        EXPECT_EQ(driver.find<LineInputLayer>() != nullptr, isThumbnailKept);
+    }
 }
 
 }  // namespace

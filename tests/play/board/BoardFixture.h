@@ -24,8 +24,8 @@ protected:
     void TearDown() override { EXPECT_THAT(game.complaints(), testing::IsEmpty()); }
 
     void open(const Ref<PuzzleItem>& puzzle, bool limit, ToolbarType layout = ToolbarTypeNormal,
-              const Strings& saved = {}) {
-        rig = game.showNode(std::make_shared<BoardRig>(puzzle, limit, layout, saved));
+              const Strings& saved = {}, Size area = {}) {
+        rig = game.showNode(std::make_shared<BoardRig>(puzzle, limit, layout, saved, area));
         board = rig->board;
     }
     static void set(std::string_view key, bool on) { SettingFactory::instance()->setValueForKey(key, on ? 1 : 0); }

@@ -1,5 +1,7 @@
 #include <random>
 
+#include <fmt/core.h>
+
 #include "play/board/BoardFixture.h"
 #include "services/Utility.h"
 
@@ -28,6 +30,121 @@ TEST_F(TouchLayout, ACancelledDragStillEndsItsStroke) {
     game.runtime().input().cancelTouch();
     EXPECT_EQ(rig->wins, 1);
 }
+
+/// A grid shape in a board area.
+struct Fitting {
+    int cols;
+    int rows;
+    Size area;
+
+    friend void PrintTo(const Fitting& fitting, std::ostream* out) {
+        *out << fitting.cols << "x" << fitting.rows << " in " << fitting.area.width << "x" << fitting.area.height;
+    }
+};
+
+/// Crosses every cell of a row and of a column unit by unit. Each unit must hit the cell whose square holds it.
+class EveryUnit : public BoardFixture, public testing::WithParamInterface<Fitting> {
+protected:
+    struct Unit {
+        Point point;
+        Cell cell;
+    };
+
+    void SetUp() override {
+        const auto [cols, rows, area] = GetParam();
+        open(patternPuzzle(cols, rows), kClassic, ToolbarTypeNormal, {}, area);
+    }
+
+    /// The units, in order, that cross the cells of a line through `cell` which lie wholly in the grid's window.
+    [[nodiscard]] std::vector<Unit> unitsThrough(Cell cell, bool alongColumn) const {
+        std::vector<Unit> units;
+        const int count = alongColumn ? board->util().rows : board->util().cols;
+        for (int i = 0; i < count; ++i) {
+            const Cell crossed = alongColumn ? Cell{cell.col, i} : Cell{i, cell.row};
+            const Rect box = board->cellAt(crossed).screenBox();
+            if (!window().contains(box.origin()) || !window().contains({box.right(), box.top()})) continue;
+            for (float unit = 0.5f; unit < (alongColumn ? box.height : box.width); ++unit) {
+                const Point point =
+                    alongColumn ? Point{box.center().x, box.top() - unit} : Point{box.x + unit, box.center().y};
+                units.push_back({point, crossed});
+            }
+        }
+        return units;
+    }
+    [[nodiscard]] Rect window() const { return board->getClipWorkBoardRect().movedBy(board->position()); }
+    [[nodiscard]] Cell middle() const { return {board->util().cols / 2, board->util().rows / 2}; }
+
+    /// A stroke along the line, each way, has filled exactly the cells from its first one to the one under the finger.
+    void expectStrokesHit() {
+        for (const bool alongColumn : {true, false}) {
+            std::vector<Unit> units = unitsThrough(middle(), alongColumn);
+            for (int way = 0; way < 2; ++way, std::ranges::reverse(units)) {
+                game.touchDown(units.front().point);
+                for (const auto [point, cell] : units) {
+                    game.touchMove(point);
+                    ASSERT_EQ(filledInLine(alongColumn), cellsFrom(units.front().cell, cell))
+                        << cell.col << "," << cell.row << " at " << point.x << "," << point.y;
+                }
+                game.touchUp(units.back().point);
+                ASSERT_TRUE(board->undo());
+            }
+        }
+    }
+
+private:
+    [[nodiscard]] std::vector<Cell> filledInLine(bool alongColumn) const {
+        std::vector<Cell> filled;
+        for (int i = 0; i < (alongColumn ? board->util().rows : board->util().cols); ++i) {
+            const Cell cell = alongColumn ? Cell{middle().col, i} : Cell{i, middle().row};
+            if (board->cellAt(cell).mark().isFill()) filled.push_back(cell);
+        }
+        return filled;
+    }
+    [[nodiscard]] static std::vector<Cell> cellsFrom(Cell first, Cell last) {
+        std::vector<Cell> cells;
+        for (int col = std::min(first.col, last.col); col <= std::max(first.col, last.col); ++col) {
+            for (int row = std::min(first.row, last.row); row <= std::max(first.row, last.row); ++row)
+                cells.push_back({col, row});
+        }
+        return cells;
+    }
+};
+
+TEST_P(EveryUnit, OfACellUnderAFingerMarksIt) {
+    expectStrokesHit();
+}
+
+TEST_P(EveryUnit, OfACellUnderTheMousePadsTipSelectsIt) {
+    rig->toolbarSwitchBarClicked(ToolbarTypeMouse);
+    std::vector<Unit> units = unitsThrough(middle(), true);
+    const std::vector<Unit> across = unitsThrough(middle(), false);
+    units.insert(units.end(), across.begin(), across.end());
+    board->moveMosueLayerTo(0, 0);
+    const Point grip = rig->padPoint(MouseTouchAreaMove);
+    const Point tip = rig->pad->getGlobalTianXianPos();
+    game.touchDown(grip);
+    for (const auto [point, cell] : units) {
+        game.touchMove(grip + (point - tip));
+        ASSERT_EQ(rig->pad->getGlobalTianXianPos(), point);
+        ASSERT_EQ(board->selectedCell(), cell) << point.x << "," << point.y;
+    }
+    game.touchUp(grip + (units.back().point - tip));
+}
+
+TEST_P(EveryUnit, OfACellUnderAFingerOnAZoomedGridMarksIt) {
+    for (int step = 0; step < 2; ++step) zoomInAt(game, window().center());
+    expectStrokesHit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fittings, EveryUnit,
+                         testing::Values(Fitting{7, 7, {1140, 2280}}, Fitting{12, 13, {1140, 2280}},
+                                         Fitting{9, 8, {1440, 1580}}, Fitting{23, 4, {1440, 1580}},
+                                         Fitting{4, 17, {900, 1580}}, Fitting{31, 22, {1440, 1580}}),
+                         [](const testing::TestParamInfo<Fitting>& info) {
+                             const Fitting& fitting = info.param;
+                             return fmt::format("{}x{}In{}x{}", fitting.cols, fitting.rows, fitting.area.width,
+                                                fitting.area.height);
+                         });
 
 class MousePad : public BoardFixture {
 protected:

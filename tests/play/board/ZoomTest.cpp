@@ -103,6 +103,51 @@ TEST_F(Zoom, NarrowsItsWindowToTheScreen) {
     EXPECT_EQ(board->getClipWorkBoardRect(), board->util().getWorkBoardRect());
 }
 
+/// The markers of both rulers.
+std::vector<const Node*> markersIn(const Node& node) {
+    std::vector<const Node*> markers;
+    for (const Ref<Node>& child : node.children()) {
+        if (dynamic_cast<const NumberLineLayer*>(&node)) markers.push_back(child.get());
+        const auto inner = markersIn(*child);
+        markers.insert(markers.end(), inner.begin(), inner.end());
+    }
+    return markers;
+}
+
+TEST_F(Zoom, TheRulersNeverShowTwoMarkersOverEachOther) {
+    // Boards as wide as the screens of windows from 540 to 720 pixels wide and 1280 high.
+    for (const float width : {1080.0f, 1182.0f, 1290.0f, 1440.0f}) {
+        SCOPED_TRACE(width);
+        open(patternPuzzle(50, 50), kClassic, ToolbarTypeNormal, {}, {width, 1580});
+        zoomInAt(game, window().center());
+        const std::vector<const Node*> markers = markersIn(*board);
+        const auto overlaps = [&] {
+            std::vector<Rect> shown;
+            for (const Node* marker : markers) {
+                if (marker->isVisible() && window().contains(marker->screenBox().center()))
+                    shown.push_back(marker->screenBox());
+            }
+            int count = 0;
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                    const Rect shared = shown[i].intersection(shown[j]);
+                    count += shared.width > 0 && shared.height > 0;
+                }
+            }
+            return count;
+        };
+        // The first thick lines after the top-left corner, through every place near the window's corner.
+        const float block = 5 * cellSide() + 24;
+        for (float down = block - 60; down < block + 60; down += 4) {
+            for (float right = block - 60; right < block + 60; right += 4) {
+                board->moveBoard({1e5f, -1e5f});
+                board->moveBoard({-right, down});
+                ASSERT_EQ(overlaps(), 0) << right << "," << down;
+            }
+        }
+    }
+}
+
 TEST_F(Zoom, RulersMarkTheThickLinesInsideTheGrid) {
     const auto ruler = NumberLineLayer::create(12, 90, NumLineTypeLeft);
     EXPECT_EQ(ruler->contentSize(), (Size{58, 1148}));
