@@ -32,6 +32,9 @@ constexpr std::string_view kNameTakenText = "REGISTER_SCENE_USERNAME_EXIST";
 
 constexpr float kFieldHeight = 196;
 constexpr float kStatusIndent = 160;
+constexpr float kStatusFontSize = 58;
+/// Where a language's message would not fit one line at the usual size.
+constexpr float kSmallestStatusFontSize = 40;
 constexpr Color kStatusColor{255, 0, 0};
 
 /// An absent number is 0. One of another type is not: it would wipe out the player's progress.
@@ -105,9 +108,8 @@ void LoginScene::addFields(float top, float statusGap) {
     passwordField_ = addField("password.png", "LOGIN_SCENE_PASSWORD_PLACEHOLDER", nameField_->boundingBox().y - 3);
     passwordField_->setMasked(true);
 
-    constexpr float kFontSize = 58;
-    const Size box{width() - kStatusIndent, naturalTextSize({}, kFontSize).height + 30};
-    statusLabel_ = addChild(createBoxedLabel({}, kFontSize, kStatusColor, box, TextAlign::Left));
+    const Size box{width() - kStatusIndent, naturalTextSize({}, kStatusFontSize).height + 30};
+    statusLabel_ = addChild(createBoxedLabel({}, kStatusFontSize, kStatusColor, box, TextAlign::Left));
     statusLabel_->place(anchor::kTopLeft, {kStatusIndent, passwordField_->boundingBox().y - statusGap});
 }
 
@@ -205,6 +207,12 @@ void LoginScene::finishLogin(const Account& account) {
 }
 
 void LoginScene::showToast(std::string text) {
+    // The status line is one line high.
+    float fontSize = kStatusFontSize;
+    while (fontSize > kSmallestStatusFontSize && naturalTextSize(text, fontSize).width > statusLabel_->width()) {
+        fontSize -= 2;
+    }
+    statusLabel_->setFontSize(fontSize);
     statusLabel_->setText(std::move(text));
 }
 

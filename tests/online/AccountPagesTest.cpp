@@ -3,6 +3,7 @@
 #include "online/OnlineTest.h"
 #include "services/Json.h"
 #include "services/ScoreUtility.h"
+#include "ui/Elements.h"
 
 namespace pixtarn {
 namespace {
@@ -35,6 +36,25 @@ TEST(LoginForm, AnswersThatGiveNoAccount) {
         const LoginAnswer answer = readLoginAnswer(Json::parse(body), form);
         EXPECT_FALSE(answer.account) << body;
         EXPECT_EQ(answer.complaint, complaint) << body;
+    }
+}
+
+TEST(LoginForm, EveryComplaintStaysOnTheOneStatusLineOfANarrowWindow) {
+    const std::string_view complaints[] = {kFailure, "REGISTER_SCENE_USERNAME_PWD_WRONG",
+                                           "REGISTER_SCENE_USERNAME_EXIST", "REGISTER_SCENE_INVALID_TEXT"};
+    for (const char* locale : {"en", "de", "fr", "fi", "ru", "pl"}) {
+        Driver game({.window = {540, 1280}, .locale = locale});
+        game.prepareServices();
+        game.show(LoginScene::createScene(LoginSceneTypeRegister));
+        LoginScene& form = *game.find<LoginScene>();
+        for (const std::string_view key : complaints) {
+            const std::string text = getLocalString(key);
+            form.showToast(text);
+            game.frame();
+            const Label& line = *game.findText(text);
+            EXPECT_EQ(line.textSize().height, naturalTextSize(text, line.fontSize()).height) << locale << " " << key;
+            EXPECT_LE(naturalTextSize(text, line.fontSize()).width, line.width()) << locale << " " << key;
+        }
     }
 }
 
