@@ -14,6 +14,8 @@ namespace pixtarn::maker {
 struct SampledPuzzle {
     std::size_t list = 0;
     std::size_t index = 0;
+
+    friend bool operator==(const SampledPuzzle&, const SampledPuzzle&) = default;
 };
 
 /// A random choice of `count` different puzzles from all the lists, or of all of them if there are fewer. The same
