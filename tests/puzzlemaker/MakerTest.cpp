@@ -1,8 +1,10 @@
 #include <map>
 #include <random>
+#include <set>
 
 #include <gmock/gmock.h>
 
+#include "puzzlemaker/BlindSample.h"
 #include "puzzlemaker/ContactSheet.h"
 #include "puzzlemaker/Fairness.h"
 #include "puzzlemaker/Maker.h"
@@ -126,6 +128,32 @@ TEST_F(Maker, TheSameSourcesGiveTheSameBytesOnAnyNumberOfThreads) {
     for (const std::string& name : names) {
         EXPECT_TRUE(files::readFile(sandbox.path("1/" + name)) == files::readFile(sandbox.path("3/" + name))) << name;
     }
+}
+
+TEST_F(Maker, ABlindSampleIsSeededAndItsKeySaysWhatEachNumberIs) {
+    const auto lists = make();
+    const auto sample = drawSample(lists, 4, 7);
+    EXPECT_EQ(drawSample(lists, 4, 7), sample);
+    EXPECT_NE(drawSample(lists, 4, 8), sample);
+    std::set<std::pair<std::size_t, std::size_t>> places;
+    for (const SampledPuzzle& place : sample) places.emplace(place.list, place.index);
+    EXPECT_EQ(places.size(), 4U);
+
+    const auto everything = drawSample(lists, 50, 7);
+    ASSERT_EQ(everything.size(), 5U);
+    const std::string key = sampleKey(lists, everything);
+    EXPECT_THAT(key, testing::StartsWith("number\tplace\torigin\tsize\tband\tkind\n1\t"));
+    EXPECT_THAT(key, HasSubstr("\ta.txt#0\tdrawing:rabbit\t5x5\t5-10\tblack\n"));
+    EXPECT_THAT(key, HasSubstr("\ta.txt#2\tmdi:duck\t"));
+    EXPECT_THAT(key, testing::ContainsRegex("\tb\\.txt#0\temoji:apple\t[0-9]+x[0-9]+\t11-14\tcolour\n"));
+    EXPECT_THAT(key, testing::ContainsRegex("\tb\\.txt#1\temoji:apple\\.2\t[0-9]+x[0-9]+\t15-25\tcolour\n"));
+}
+
+TEST_F(Maker, BlindSheetsCarryTwentyPicturesEach) {
+    const auto lists = make();
+    const std::vector<const Picture*> pictures(21, &lists[0].pictures[0]);
+    writeNumberedSheets(pictures, sandbox.path("blind"));
+    EXPECT_THAT(sandbox.filesIn("blind"), ElementsAre("sheet-01.png", "sheet-02.png"));
 }
 
 TEST(Mending, FillsTheUndecidedCellNearestTheThreshold) {

@@ -119,6 +119,7 @@ private:
                                           line.words[1], drawings.size()));
         }
         for (Picture& drawing : drawings) {
+            drawing.origin = "drawing:" + drawing.name;
             const bool colour = drawing.isColour();
             add(std::move(drawing), colour, line.place);
         }
@@ -138,7 +139,7 @@ private:
         glyph.uses.push_back({numberWithin(pieces[2], kLeastSize, kGreatestSize, place), mirrored,
                               catalogue_.lists.size() - 1, catalogue_.lists.back().pictures.size(), place});
         const std::string motif = pieces[1].substr(0, pieces[1].find('.'));
-        add({motif}, glyph.source->style == Style::Colour, place);
+        add({motif, key}, glyph.source->style == Style::Colour, place);
     }
 
     void add(Picture picture, bool colour, const Place& place) {

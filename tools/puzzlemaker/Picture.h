@@ -22,6 +22,7 @@ inline constexpr int kMostNumbers = 16;
 /// The solution of one puzzle.
 struct Picture {
     std::string name;
+    std::string origin;  ///< "source:glyph" or "drawing:name", for the sheets and the blind key; never shipped.
     Cells cells;
     std::vector<Rgb> palette;  ///< Empty for black-and-white.
 
