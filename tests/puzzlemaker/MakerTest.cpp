@@ -55,6 +55,16 @@ TEST_F(Maker, PutsDrawingsAndGlyphsWhereTheCatalogueSays) {
     EXPECT_GT(greenApple.palette.at(0).green, greenApple.palette.at(0).red);
 }
 
+TEST_F(Maker, ADrawingsFileNamedAgainGoesOnWhereItsLastLineStopped) {
+    const auto lists = make({{"lists/a.txt", "drawings d.txt 1\nmdi:duck:15\ndrawings d.txt 1\n"},
+                             {"drawings/d.txt",
+                              ": rabbit\n.X.X.\n.X.X.\nXXXXX\nX.X.X\nXXXXX\n\n"
+                              ": frame\nXXXXX\nX...X\nX...X\nX...X\nXXXXX\n"}});
+    std::vector<std::string> names;
+    for (const Picture& picture : lists[0].pictures) names.push_back(picture.name);
+    EXPECT_THAT(names, ElementsAre("rabbit", "duck", "frame"));
+}
+
 TEST_F(Maker, WritesAColourRecordWithABlankLineAndAnOddCellCount) {
     const auto lists =
         make({{"lists/a.txt", "drawings d.txt 1"}, {"drawings/d.txt", ": flag\n= r:e53935 g:03a047\nrrg\n...\ng.r\n"}});
@@ -80,6 +90,10 @@ TEST_F(Maker, AFaultInTheSourcesIsReportedWithItsFileAndLine) {
         {"drawings/d.txt", ": c\n= b:3346b8 d:2c4489\nbd\n", "d.txt:2: error: #3346b8 and #2c4489 are only 7.2 apart"},
         {"drawings/d.txt", ": c\n= r:e53935 g:e8e8e8\nrg\n", "d.txt:2: error: #e8e8e8 and the paper are only"},
         {"lists/a.txt", "drawings d.txt 2\n", "a.txt:1: error: d.txt holds 1 drawings"},
+        {"lists/a.txt", "drawings d.txt 1\ndrawings d.txt 1\n", "a.txt:2: error: d.txt holds 1 drawings, 0 of them"},
+        {"drawings/d.txt",
+         ": rabbit\n.X.X.\n.X.X.\nXXXXX\nX.X.X\nXXXXX\n\n: frame\nXXXXX\nX...X\nX...X\nX...X\nXXXXX\n",
+         "a.txt:1: error: d.txt holds 2 drawings, but its lines take 1"},
         {"lists/a.txt", "drawings none.txt 1\n", "a.txt:1: error: cannot read"},
         {"lists/a.txt", "mdi:duck:15\nmdi:goose:15\n", "a.txt:2: error: unknown glyph \"mdi:goose\""},
         {"lists/a.txt", "mdi:duck:500\n", "a.txt:1: error: \"500\" is no number from"},

@@ -69,6 +69,7 @@ public:
         const Place top{folder_.string()};
         for (const SourceLine& line : linesOf("glyphs.txt", top)) readGlyphs(line);
         for (const SourceLine& line : linesOf("contents.txt", top)) readList(line);
+        checkEveryDrawingIsTaken();
         return std::move(catalogue_);
     }
 
@@ -110,18 +111,39 @@ private:
         if (catalogue_.lists.back().pictures.empty()) throw SourceError(contentsLine.place, list.file + " is empty");
     }
 
+    /// A drawings file may be named on several lines; each takes the next COUNT of its drawings in their order.
     void addDrawings(const SourceLine& line) {
         if (line.words.size() != 3) throw SourceError(line.place, "expected \"drawings FILE COUNT\"");
-        auto drawings = parseDrawings(readSource(folder_ / "drawings" / line.words[1], line.place));
-        if (parseNumber(line.words[2]) != drawings.size()) {
-            throw SourceError(line.place,
-                              fmt::format("{} holds {} drawings; another count moves the puzzles after them",
-                                          line.words[1], drawings.size()));
+        const std::string& file = line.words[1];
+        auto [named, first] = drawingFiles_.try_emplace(file);
+        DrawingFile& drawings = named->second;
+        if (first) {
+            drawings.firstNamedAt = line.place;
+            drawings.pictures = parseDrawings(readSource(folder_ / "drawings" / file, line.place));
         }
-        for (Picture& drawing : drawings) {
+        const auto count = parseNumber(line.words[2]);
+        if (!count || *count > drawings.pictures.size() - drawings.taken) {
+            throw SourceError(line.place,
+                              fmt::format("{} holds {} drawings, {} of them still to take", file,
+                                          drawings.pictures.size(), drawings.pictures.size() - drawings.taken));
+        }
+        for (std::size_t end = drawings.taken + *count; drawings.taken < end; ++drawings.taken) {
+            Picture drawing = std::move(drawings.pictures[drawings.taken]);
             drawing.origin = "drawing:" + drawing.name;
             const bool colour = drawing.isColour();
             add(std::move(drawing), colour, line.place);
+        }
+    }
+
+    /// A drawing that no line takes would move the puzzles after it once somebody counts it in.
+    void checkEveryDrawingIsTaken() const {
+        for (const auto& [file, drawings] : drawingFiles_) {
+            if (drawings.taken != drawings.pictures.size()) {
+                throw SourceError(drawings.firstNamedAt,
+                                  fmt::format("{} holds {} drawings, but its lines take {}; another count moves the "
+                                              "puzzles after them",
+                                              file, drawings.pictures.size(), drawings.taken));
+            }
         }
     }
 
@@ -154,6 +176,13 @@ private:
     std::filesystem::path folder_;
     Catalogue catalogue_;
     std::map<std::string, std::size_t> glyphIndexes_;  ///< By "source:name".
+
+    struct DrawingFile {
+        std::vector<Picture> pictures;
+        std::size_t taken = 0;
+        Place firstNamedAt;
+    };
+    std::map<std::string, DrawingFile> drawingFiles_;
 };
 
 }  // namespace
